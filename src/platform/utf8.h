@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace glyphspin::utf8 {
+
+/// The characters of a text; every byte that is not valid UTF-8 becomes the replacement character.
+std::u32string decode(std::string_view text);
+std::string encode(std::u32string_view characters);
+
+/// The text as valid UTF-8.
+inline std::string repaired(std::string_view text) {
+    return encode(decode(text));
+}
+
+/// The first `count` characters; the cut never splits one.
+inline std::string firstCharacters(std::string_view text, std::size_t count) {
+    return encode(decode(text).substr(0, count));
+}
+
+}  // namespace glyphspin::utf8
