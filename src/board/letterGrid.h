@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "state/grid.h"
+
+namespace glyphspin {
+
+/// The capital letters of a board, or of one of its cards.
+struct LetterGrid {
+    Grid grid;
+    /// One letter per square, row by row.
+    std::string letters;
+
+    char at(Square square) const { return letters[indexOf(square)]; }
+    char& at(Square square) { return letters[indexOf(square)]; }
+
+    /// What the squares spell, in their order.
+    std::string wordOn(const Squares& squares) const {
+        std::string word;
+        for (const Square square : squares) word += at(square);
+        return word;
+    }
+
+    /// Top to bottom.
+    std::vector<std::string> rows() const {
+        std::vector<std::string> rows;
+        for (int row = 1; row <= grid.height; ++row) rows.push_back(block({row, 1}, {grid.width, 1}).letters);
+        return rows;
+    }
+
+    /// Left to right, each read downwards.
+    std::vector<std::string> columns() const {
+        std::vector<std::string> columns;
+        for (int col = 1; col <= grid.width; ++col)
+            columns.push_back(block({1, col}, {1, grid.height}).letters);
+        return columns;
+    }
+
+    /// The squares that hold a letter, in reading order.
+    Squares squaresOf(char letter) const {
+        Squares squares;
+        for (int number = 1; number <= grid.count(); ++number) {
+            if (letters[number - 1] == letter) squares.push_back(grid.squareAt(number));
+        }
+        return squares;
+    }
+
+    /// The grid cut into the cards it is dealt as, in reading order.
+    std::vector<LetterGrid> cards(Grid cardSize) const {
+        std::vector<LetterGrid> cards;
+        for (int row = 1; row <= grid.height; row += cardSize.height) {
+            for (int col = 1; col <= grid.width; col += cardSize.width) {
+                cards.push_back(block({row, col}, cardSize));
+            }
+        }
+        return cards;
+    }
+
+    friend bool operator==(const LetterGrid&, const LetterGrid&) = default;
+
+private:
+    int indexOf(Square square) const { return grid.numberOf(square) - 1; }
+
+    LetterGrid block(Square topLeft, Grid size) const {
+        LetterGrid block{size, {}};
+        for (int row = 0; row < size.height; ++row) {
+            block.letters.append(letters, indexOf({topLeft.row + row, topLeft.col}), size.width);
+        }
+        return block;
+    }
+};
+
+}  // namespace glyphspin

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace glyphspin::puzzlegen {
+
+struct Workshop;
+
+/// The puzzle files that one generator writes.
+struct Family {
+    std::string_view name;
+    void (*make)(const Workshop&);
+};
+
+void makeCollectionList(const Workshop& workshop);
+
+/// In the order in which they are made.
+inline constexpr std::array families{
+    Family{"list", makeCollectionList},
+};
+
+}  // namespace glyphspin::puzzlegen

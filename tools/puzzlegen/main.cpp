@@ -1,0 +1,31 @@
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "puzzlegen/families.h"
+#include "puzzlegen/workshop.h"
+
+int main(int argc, char** argv) try {
+    using namespace glyphspin::puzzlegen;
+
+    std::vector<std::string> names;
+    for (const Family& family : families) names.emplace_back(family.name);
+    std::filesystem::path content = GLYPHSPIN_SOURCES "/content";
+    std::filesystem::path puzzles = GLYPHSPIN_SOURCES "/puzzles";
+    std::string only;
+
+    CLI::App cli("Makes Glyphspin's puzzle files. The same content always gives the same files.");
+    cli.add_option("--content", content, "The hand-written sources")->check(CLI::ExistingDirectory);
+    cli.add_option("--out", puzzles, "Where to write the puzzles");
+    cli.add_option("--only", only, "Make one family of files")->check(CLI::IsMember(names));
+    CLI11_PARSE(cli, argc, argv);
+
+    std::filesystem::create_directories(puzzles);
+    const Workshop workshop{content, puzzles};
+    for (const Family& family : families) {
+        if (only.empty() || only == family.name) family.make(workshop);
+    }
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "puzzlegen: {}\n", error.what());
+    return 1;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/letterGrid.h"
+#include "wordlists/wordLists.h"
+
+namespace glyphspin::puzzlegen {
+
+/// The squares that touch one square of a grid.
+Squares neighboursOf(Square square, Grid grid);
+
+/// Finds the words of a list on grids.
+class WordSearch {
+public:
+    /// Gets a word's index in `words()`, and the squares that spell it.
+    using Visitor = std::function<void(int word, const Squares& trace)>;
+
+    explicit WordSearch(wordlists::Words words);
+
+    const wordlists::Words& words() const { return words_; }
+
+    /// Visits every way to trace a word through touching squares, none of them twice. A square that holds
+    /// anything but a capital letter is a wall.
+    void forEachTrace(const LetterGrid& letters, const Visitor& visit) const;
+
+    /// Visits every word that lies along a row, a column or a diagonal, in either direction.
+    void forEachStraight(const LetterGrid& letters, const Visitor& visit) const;
+
+private:
+    /// A node of the trie. Node 0 is the root, and as a child it means that no word goes on this way.
+    struct Node {
+        std::array<int, 26> children{};
+        int word = noWord;
+    };
+    static constexpr int noWord = -1;
+
+    int childOf(int node, char letter) const;
+    void extend(int node, Square square, LetterGrid& unused, Squares& trace, const Visitor& visit) const;
+
+    wordlists::Words words_;
+    std::vector<Node> nodes_;
+};
+
+}  // namespace glyphspin::puzzlegen

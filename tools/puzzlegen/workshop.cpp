@@ -1,0 +1,51 @@
+#include "puzzlegen/workshop.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/files.h"
+
+namespace glyphspin::puzzlegen {
+
+std::vector<std::string> Workshop::contentLines(std::string_view name) const {
+    const FileContents file = readFile(contentFolder / name);
+    if (!file.text) throw std::runtime_error(fmt::format("cannot read {}: {}", name, file.error));
+    auto lines = fieldsOf(*file.text, '\n');
+    std::erase_if(lines, [](const std::string& line) { return line.empty() || line.starts_with('#'); });
+    return lines;
+}
+
+void Workshop::write(std::string_view name, std::string_view text) const {
+    if (!replaceFile(puzzlesFolder / name, text))
+        throw std::runtime_error(fmt::format("cannot write {}", name));
+}
+
+bool Workshop::isDecent(const LetterGrid& letters) const {
+    const auto offends = [this](const std::string& line) { return words.spellsBlocked(line); };
+    return std::ranges::none_of(letters.rows(), offends) && std::ranges::none_of(letters.columns(), offends);
+}
+
+Random randomFor(const Collection& collection, int index) {
+    // FNV-1a, because std::hash differs from one library to the next.
+    std::uint64_t seed = 0xcbf29ce484222325;
+    for (const char c : collection.fileOf(index))
+        seed = (seed ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+    return Random(seed);
+}
+
+std::vector<std::string> fieldsOf(std::string_view line, char separator) {
+    std::vector<std::string> fields;
+    for (std::size_t start = 0; start <= line.size();) {
+        const std::size_t end = std::min(line.find(separator, start), line.size());
+        std::string_view field = line.substr(start, end - start);
+        while (field.starts_with(' ')) field.remove_prefix(1);
+        while (field.ends_with(' ')) field.remove_suffix(1);
+        fields.emplace_back(field);
+        start = end + 1;
+    }
+    return fields;
+}
+
+}  // namespace glyphspin::puzzlegen

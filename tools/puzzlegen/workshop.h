@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/letterGrid.h"
+#include "platform/random.h"
+#include "puzzlegen/collections.h"
+#include "wordlists/wordLists.h"
+
+namespace glyphspin::puzzlegen {
+
+using wordlists::Words;
+
+/// What every generator works with. Whatever goes wrong is thrown as std::runtime_error and ends the run.
+struct Workshop {
+    std::filesystem::path contentFolder;
+    std::filesystem::path puzzlesFolder;
+    wordlists::WordLists words;
+
+    /// The lines of a hand-written file, without the empty ones and those that begin with "#".
+    std::vector<std::string> contentLines(std::string_view name) const;
+
+    void write(std::string_view name, std::string_view text) const;
+
+    /// Whether no row or column spells a slur or an obscenity.
+    bool isDecent(const LetterGrid& letters) const;
+};
+
+/// Every puzzle has random numbers of its own, so that changing one leaves the others as they are.
+Random randomFor(const Collection& collection, int index);
+
+/// The pieces of a content line between separators, without the blanks around them.
+std::vector<std::string> fieldsOf(std::string_view line, char separator);
+
+}  // namespace glyphspin::puzzlegen

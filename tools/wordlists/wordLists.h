@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace glyphspin::wordlists {
+
+/// Words in capital letters.
+using Words = std::vector<std::string>;
+
+/// The game's vocabulary: the installed SCOWL lists, corrected by the exceptions in content/words.
+/// Every list is sorted.
+class WordLists {
+public:
+    /// Reads the lists. Throws std::runtime_error when one is missing.
+    WordLists();
+
+    /// Every word the game accepts.
+    const Words& all() const { return all_; }
+    /// The words a puzzle may expect of its player: widely known and fit for a family game.
+    const Words& common() const { return common_; }
+    /// The commonest quarter or so of the common words.
+    const Words& everyday() const { return everyday_; }
+    /// Slurs and obscenities.
+    const Words& blocked() const { return blocked_; }
+
+    bool isWord(std::string_view word) const;
+    bool isCommon(std::string_view word) const;
+    bool isEveryday(std::string_view word) const;
+
+    /// Whether a blocked word can be read anywhere in a line of letters, forwards or backwards.
+    bool spellsBlocked(std::string_view letters) const;
+
+private:
+    Words all_;
+    Words common_;
+    Words everyday_;
+    Words blocked_;
+};
+
+}  // namespace glyphspin::wordlists
