@@ -14,10 +14,12 @@ struct Family {
 };
 
 void makeCollectionList(const Workshop& workshop);
+void makeCards(const Workshop& workshop);
 
 /// In the order in which they are made.
 inline constexpr std::array families{
     Family{"list", makeCollectionList},
+    Family{"cards", makeCards},
 };
 
 }  // namespace glyphspin::puzzlegen

@@ -115,6 +115,10 @@ void strike(Words& sorted, const Words& entries) {
 
 }  // namespace
 
+Words uncorrectedEveryday() {
+    return scowlWords(everydaySize);
+}
+
 WordLists::WordLists()
     : all_(scowlWords(longWordSize)), common_(scowlWords(commonSize)), everyday_(scowlWords(everydaySize)) {
     const Words slurs = rot13(exceptions("slurs.rot13.txt"));

@@ -9,6 +9,9 @@ namespace glyphspin::wordlists {
 /// Words in capital letters.
 using Words = std::vector<std::string>;
 
+/// The everyday words as SCOWL has them, for work that must not change with the exceptions.
+Words uncorrectedEveryday();
+
 /// The game's vocabulary: the installed SCOWL lists, corrected by the exceptions in content/words.
 /// Every list is sorted.
 class WordLists {

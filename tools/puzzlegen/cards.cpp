@@ -1,0 +1,152 @@
+// The 32 card faces. The letters are shared out evenly among the faces, and each face is then rearranged
+// until it is rich in words by itself and gets on with any neighbour, for a deal may put it beside any.
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "puzzlegen/families.h"
+#include "puzzlegen/letters.h"
+#include "puzzlegen/wordSearch.h"
+#include "puzzlegen/workshop.h"
+#include "puzzlegen/xmlWriter.h"
+
+namespace glyphspin::puzzlegen {
+namespace {
+
+constexpr int faceCount = 32;
+constexpr Grid faceGrid{4, 4};
+
+/// How often each letter occurs in the whole set. The vowels come first and make six to a face.
+constexpr std::array<std::pair<char, int>, 26> letterCounts{{
+    {'E', 62}, {'A', 42}, {'I', 38}, {'O', 34}, {'U', 16}, {'T', 38}, {'R', 36}, {'S', 36}, {'N', 35},
+    {'L', 25}, {'D', 20}, {'C', 19}, {'H', 15}, {'P', 15}, {'M', 14}, {'G', 13}, {'B', 10}, {'Y', 9},
+    {'F', 8},  {'W', 8},  {'K', 6},  {'V', 5},  {'X', 2},  {'Z', 2},  {'J', 2},  {'Q', 2},
+}};
+
+/// Deals the letters round by round, so that every face gets its share of the easy and the awkward ones.
+std::vector<LetterGrid> shareLetters(Random& random) {
+    std::vector<LetterGrid> faces(faceCount, {faceGrid, {}});
+    int dealt = 0;
+    for (const auto& [letter, count] : letterCounts) {
+        for (int i = 0; i < count; ++i) {
+            faces[dealt++ % faceCount].letters += letter;
+            if (dealt % faceCount == 0) random.shuffle(faces);
+        }
+    }
+    const auto lacksU = [](const LetterGrid& face) {
+        return !face.squaresOf('Q').empty() && face.squaresOf('U').empty();
+    };
+    return std::ranges::any_of(faces, lacksU) ? shareLetters(random) : faces;
+}
+
+/// The rows, then the columns. On a board, a line runs on into the same line of the next face.
+Words linesOf(const LetterGrid& face) {
+    Words lines = face.rows();
+    for (const std::string& column : face.columns()) lines.push_back(column);
+    return lines;
+}
+
+/// Lines that are short of vowels or of consonants, and so hold up words from the faces around, and Qs
+/// without a U beside them.
+int flawsOf(const LetterGrid& face) {
+    int flaws = 0;
+    for (const std::string& line : linesOf(face)) {
+        const auto vowels = std::ranges::count_if(line, isVowel);
+        if (vowels < 1 || vowels > 2) ++flaws;
+    }
+    for (const Square q : face.squaresOf('Q')) {
+        if (face.wordOn(allSquaresTouching(faceGrid, q)).find('U') == std::string::npos) ++flaws;
+    }
+    return flaws;
+}
+
+class Arranger {
+public:
+    // Saved games and Challenge puzzles name faces by number, so the faces must outlast corrections to the
+    // vocabulary: they are tuned on the uncorrected list.
+    explicit Arranger(const wordlists::WordLists& words)
+        : known_(wordlists::uncorrectedEveryday()), blocked_(words.blocked()) {}
+
+    /// The best order found for the letters of a face, given the faces arranged before it.
+    LetterGrid arrange(const LetterGrid& face, Random& random) {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const LetterGrid arranged = anneal(face, random);
+            if (flawsOf(arranged) > 0 || offencesOf(arranged) > 0) continue;
+            earlierLines_.push_back(linesOf(arranged));
+            return arranged;
+        }
+        throw std::runtime_error("no good card face can be made of " + face.letters);
+    }
+
+private:
+    LetterGrid anneal(LetterGrid face, Random& random) const {
+        constexpr int steps = 8000;
+        constexpr double penalty = 4;
+        double merit = -HUGE_VAL;
+        for (int step = 0; step < steps; ++step) {
+            LetterGrid changed = face;
+            const int first = random.between(0, faceGrid.count() - 1);
+            std::swap(changed.letters[first], changed.letters[random.between(0, faceGrid.count() - 1)]);
+
+            const double temperature = 2.0 * (steps - step) / steps;
+            const double least = merit + temperature * std::log(random.fraction());
+            double newMerit = richnessOf(changed) - penalty * flawsOf(changed);
+            // Offences are slow to count, and most changes are out of the running without them.
+            if (newMerit >= least) newMerit -= penalty * offencesOf(changed);
+            if (newMerit < least) continue;
+            face = changed;
+            merit = newMerit;
+        }
+        return face;
+    }
+
+    /// Rewards words on every square, the poorest squares most, and long words more than short ones.
+    double richnessOf(const LetterGrid& face) const {
+        std::array<double, faceGrid.count()> cover{};
+        std::vector<bool> seen(known_.words().size());
+        known_.forEachTrace(face, [&](int word, const Squares& trace) {
+            if (trace.size() < 4 || seen[word]) return;
+            seen[word] = true;
+            for (const Square square : trace) {
+                cover[faceGrid.numberOf(square) - 1] += static_cast<double>(trace.size() - 3);
+            }
+        });
+        double richness = 0;
+        for (const double words : cover) richness += std::log(0.1 + words);
+        return richness;
+    }
+
+    /// Blocked words along a line of the face, alone or next to an earlier face.
+    int offencesOf(const LetterGrid& face) const {
+        int offences = 0;
+        const auto read = [&](const std::string& line) {
+            const LetterGrid strip{{static_cast<int>(line.size()), 1}, line};
+            blocked_.forEachStraight(strip, [&](int, const Squares&) { ++offences; });
+        };
+        const Words lines = linesOf(face);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            read(lines[i]);
+            for (const Words& other : earlierLines_) read(lines[i] + other[i] + lines[i]);
+        }
+        return offences;
+    }
+
+    WordSearch known_;
+    WordSearch blocked_;
+    std::vector<Words> earlierLines_;
+};
+
+}  // namespace
+
+void makeCards(const Workshop& workshop) {
+    Random random(1);
+    Arranger arranger(workshop.words);
+    Element boards{"Boards"};
+    for (const LetterGrid& face : shareLetters(random)) {
+        boards.children.push_back(field("Face", commaList(arranger.arrange(face, random).rows())));
+    }
+    workshop.write("glyphspin_boards.xml", xmlText({"glyboards", {}, {boards}}));
+}
+
+}  // namespace glyphspin::puzzlegen
