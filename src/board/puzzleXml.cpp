@@ -1,0 +1,73 @@
+#include "board/puzzleXml.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+
+#include "state/textUtils.h"
+
+namespace glyphspin {
+namespace {
+
+XmlElement elementOf(pugi::xml_node node, int levelsBelow) {
+    XmlElement element{node.name()};
+    for (const pugi::xml_attribute attribute : node.attributes()) {
+        element.attributes[attribute.name()] = attribute.value();
+    }
+    if (levelsBelow == 0) return element;
+    for (const pugi::xml_node child : node.children()) {
+        if (child.type() == pugi::node_element) element.children.push_back(elementOf(child, levelsBelow - 1));
+    }
+    return element;
+}
+
+}  // namespace
+
+std::string XmlElement::attribute(const std::string& key) const {
+    const auto found = attributes.find(key);
+    return found == attributes.end() ? std::string() : found->second;
+}
+
+const XmlElement* XmlElement::child(std::string_view childName) const {
+    const auto found = std::ranges::find(children.rbegin(), children.rend(), childName, &XmlElement::name);
+    return found == children.rend() ? nullptr : &*found;
+}
+
+std::string XmlElement::field(std::string_view childName) const {
+    const XmlElement* element = child(childName);
+    return element ? element->attribute("v") : std::string();
+}
+
+std::optional<XmlElement> readPuzzleXml(std::string_view text, std::string_view last) {
+    pugi::xml_document document;
+    if (!document.load_buffer(text.data(), text.size())) return std::nullopt;
+
+    XmlElement root = elementOf(document.document_element(), 2);
+    const auto end = std::ranges::find(root.children, last, &XmlElement::name);
+    if (end != root.children.end()) root.children.erase(end + 1, root.children.end());
+    return root;
+}
+
+std::optional<LetterGrid> readLetterRows(std::string_view rows, Grid grid) {
+    LetterGrid letters{grid, {}};
+    for (const std::string& row : split(rows, ',')) {
+        if (std::ssize(row) != grid.width || !isCapitalWord(row)) return std::nullopt;
+        letters.letters += row;
+    }
+    if (std::ssize(letters.letters) != grid.count()) return std::nullopt;
+    return letters;
+}
+
+std::optional<LetterGrid> readLetterGrid(const XmlElement& fields, Grid grid) {
+    if (stripZeroesReturnNum(fields.field("Width")) != grid.width) return std::nullopt;
+    if (stripZeroesReturnNum(fields.field("Height")) != grid.height) return std::nullopt;
+    return readLetterRows(fields.field("Grid"), grid);
+}
+
+std::optional<PlacedWord> readPlacedWord(std::string word, std::string_view numbers, Grid grid) {
+    auto squares = squaresAt(grid, posArrayFromPosString(numbers));
+    if (!isCapitalWord(word) || !squares || squares->size() != word.size()) return std::nullopt;
+    return PlacedWord{std::move(word), std::move(*squares)};
+}
+
+}  // namespace glyphspin

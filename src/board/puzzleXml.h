@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/letterGrid.h"
+
+namespace glyphspin {
+
+/// An element of a puzzle file. These files keep every value in an attribute.
+struct XmlElement {
+    std::string name;
+    std::map<std::string, std::string> attributes;
+    std::vector<XmlElement> children;
+
+    /// With its entities decoded; empty when there is no such attribute.
+    std::string attribute(const std::string& key) const;
+    /// The last child of that name, or null.
+    const XmlElement* child(std::string_view childName) const;
+    /// The attribute `v` of that child; empty when there is none.
+    std::string field(std::string_view childName) const;
+};
+
+/// The root element with two levels below it, cut off after its first child named `last`.
+/// None when the text is not XML.
+[[nodiscard]] std::optional<XmlElement> readPuzzleXml(std::string_view text, std::string_view last);
+
+/// Rows of capital letters joined by commas. None unless they fill the grid exactly.
+[[nodiscard]] std::optional<LetterGrid> readLetterRows(std::string_view rows, Grid grid);
+
+/// The fields Width, Height and Grid of an element. None unless all three describe `grid`.
+[[nodiscard]] std::optional<LetterGrid> readLetterGrid(const XmlElement& fields, Grid grid);
+
+/// A word and the squares of its letters.
+struct PlacedWord {
+    std::string word;
+    Squares squares;
+
+    friend bool operator==(const PlacedWord&, const PlacedWord&) = default;
+};
+
+/// None unless the word is in capitals and the list has the number of one of the grid's squares for each
+/// letter.
+[[nodiscard]] std::optional<PlacedWord> readPlacedWord(std::string word, std::string_view numbers, Grid grid);
+
+}  // namespace glyphspin
