@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+#include "state/collections.h"
+#include "state/dates.h"
+#include "state/gameTypes.h"
+
+namespace glyphspin {
+
+/// The puzzle that a collection serves next.
+struct NextPuzzleInfo {
+    ShortDate shortdate;
+    PuzzleFile file;
+    /// Its place in the collection, from 1; 0 when the collection holds no puzzles.
+    int puzznumber = 0;
+    int qtypuzzles = 0;
+    bool playedalready = false;
+};
+
+/// Serves every collection's puzzles in turn, remembers which were played, and counts finished board games.
+class ContentMgr {
+public:
+    /// Is told the name of every milestone reached.
+    using EventLog = std::function<void(std::string_view)>;
+
+    /// Reads the progress files, and rebuilds those that no longer fit the shipped list of collections.
+    ContentMgr(Folder documents, Folder resources, std::string_view version, EventLog logEvent = {});
+
+    /// Gives the same puzzle until `recordPuzzlePlayed` is called. Missing files are skipped.
+    NextPuzzleInfo returnNextPuzzleData(GameMode mode, GameSubtype subtype) const;
+    void recordPuzzlePlayed(GameMode mode, GameSubtype subtype, ShortDate date);
+
+    /// The text of a puzzle file. A failure is told on the console.
+    [[nodiscard]] std::optional<std::string> returnXFileContents(const PuzzleFile& file) const;
+
+    int returnMPGamesCompleted() const;
+    void incrementMPGameCompleted();
+
+private:
+    FileContents read(const PuzzleFile& file) const;
+    PuzzleFile locate(const Collection& collection, ShortDate date) const;
+
+    void readUnchecked();
+    bool readAndCheck(const JsonValue& shippedList);
+    void rebuildAll(const JsonValue& shippedList);
+
+    void write(const CollectionContent& content) const;
+    void writeMPGames(int count) const;
+    void logMilestone(std::size_t count, std::string_view what) const;
+
+    Folder documents_;
+    Folder resources_;
+    std::string version_;
+    EventLog logEvent_;
+    std::vector<CollectionContent> contents_;
+};
+
+}  // namespace glyphspin

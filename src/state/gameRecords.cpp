@@ -1,0 +1,117 @@
+#include "state/gameRecords.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "state/arrayUtils.h"
+#include "state/textUtils.h"
+
+namespace glyphspin {
+namespace {
+
+/// For words of 1 to 17 letters.
+constexpr std::array wordLengthPoints{0,    0,     0,     250,   500,   1000,  1800,   3200,  5000,
+                                      7500, 12500, 20000, 30000, 45000, 70000, 100000, 250000};
+/// For finishing with 1 to 12 words.
+constexpr std::array numWordsBonuses{0,     1000000, 500000, 250000, 100000, 50000,
+                                     30000, 25000,   20000,  15000,  10000,  5000};
+
+std::vector<std::string> wordsOfLengths(const std::vector<PlacedWord>& words, std::size_t shortest,
+                                        std::size_t longest) {
+    std::vector<std::string> found;
+    for (const PlacedWord& placed : words) {
+        if (placed.word.size() >= shortest && placed.word.size() <= longest) found.push_back(placed.word);
+    }
+    return found;
+}
+
+}  // namespace
+
+int returnChallengeWordPointe(std::string_view word) {
+    return wordLengthPoints[std::clamp<std::size_t>(word.size(), 1, wordLengthPoints.size()) - 1];
+}
+
+int returnChallengeBonus(int numWords) {
+    return numWords >= 1 && numWords <= std::ssize(numWordsBonuses) ? numWordsBonuses[numWords - 1] : 0;
+}
+
+std::string returnBonusMessage(ChallengeStage stage, int numWords) {
+    if (stage == ChallengeStage::Over) return "";
+    if (numWords >= std::ssize(numWordsBonuses)) return "No Bonus Left!";
+    const int fewestWords = stage == ChallengeStage::LeftRight ? numWords + 1 : numWords;
+    return fewestWords <= 1 ? "won't happen" : "up to " + addCommas(returnChallengeBonus(fewestWords));
+}
+
+int ChallengeRecord::addChallengeBonusAfterFinalWord() {
+    const int bonus = returnChallengeBonus(numWords());
+    ttlPoints += bonus;
+    return bonus;
+}
+
+ChallengeResults ChallengeRecord::returnChallengeResults() const {
+    return {numWords(), returnChallengeBonus(numWords()), ttlPoints};
+}
+
+int FinderRecord::recordFinderAnswer(FinderAnswerRecord answer) {
+    ttlPoints += answer.points;
+    answers.push_back(std::move(answer));
+    return ttlPoints;
+}
+
+std::vector<FinderAnswerRecord> FinderRecord::answersOf(FinderRound round) const {
+    std::vector<FinderAnswerRecord> found = answers;
+    std::erase_if(found, [&](const FinderAnswerRecord& answer) { return answer.round != round; });
+    return found;
+}
+
+int FinderRecord::returnRoundPoints(FinderRound round) const {
+    int points = 0;
+    for (const FinderAnswerRecord& answer : answersOf(round)) points += answer.points;
+    return points;
+}
+
+FrenzyWordResult FrenzyRecord::recordFrenzyWordAndPositions(const std::string& word, const Squares& squares,
+                                                            bool isDouble) {
+    const int before = gridPct();
+    words.push_back({word, squares});
+    if (isDouble) {
+        words.push_back({reverseString(word), Squares(squares.rbegin(), squares.rend())});
+        ++doubleWords;
+    }
+    const int after = gridPct();
+    return {after, before < 100 && after == 100};
+}
+
+int FrenzyRecord::frenzySlotsOpen(int length) const {
+    return std::max(0, frenzyQuantity(length) - static_cast<int>(wordsMadeThisLength(length).size()));
+}
+
+bool FrenzyRecord::frenzyWordAlreadyUsed(std::string_view word) const {
+    const std::string reverse = reverseString(word);
+    return std::ranges::any_of(
+        words, [&](const PlacedWord& made) { return made.word == word || made.word == reverse; });
+}
+
+bool FrenzyRecord::isFrenzyGameOver() const {
+    return std::ranges::all_of(frenzyLengths, [&](int length) { return frenzySlotsOpen(length) == 0; });
+}
+
+std::vector<std::string> FrenzyRecord::wordsMadeThisLength(int length) const {
+    return wordsOfLengths(words, length, length);
+}
+
+std::vector<std::string> FrenzyRecord::bonusWords() const {
+    return wordsOfLengths(words, frenzyLengths.back() + 1, std::string::npos);
+}
+
+Squares FrenzyRecord::squaresUsed() const {
+    Squares used;
+    for (const PlacedWord& placed : words) used = combineArraysNoDupes(used, placed.squares);
+    return used;
+}
+
+int FrenzyRecord::gridPct() const {
+    return 100 * static_cast<int>(squaresUsed().size()) / frenzyGrid.count();
+}
+
+}  // namespace glyphspin

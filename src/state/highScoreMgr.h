@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+#include "state/dates.h"
+#include "state/gameTypes.h"
+
+namespace glyphspin {
+
+/// One finished game of Frenzy, Finder or Challenge.
+struct HighScoreEntry {
+    GameMode mode = GameMode::Finder;
+    /// Seconds in Frenzy, else points.
+    int value = 0;
+    ShortDate date;
+    std::string name;
+    /// Challenge only.
+    int authorPoints = 0;
+
+    friend bool operator==(const HighScoreEntry&, const HighScoreEntry&) = default;
+};
+
+/// The local list of finished one-player games. Make one when the list is needed; it reads the file then.
+class HighScoreMgr {
+public:
+    explicit HighScoreMgr(Folder documents);
+
+    void newHighScoreFrenzyGame(int seconds, ShortDate date, std::string_view name);
+    void newHighScoreFinderGame(int points, ShortDate date, std::string_view name);
+    void newHighScoreChallengeGame(int points, ShortDate date, std::string_view name, int authorPoints);
+
+    /// At most `count` entries of one mode, the best first.
+    std::vector<HighScoreEntry> best(GameMode mode, std::size_t count) const;
+
+    void wipeAllHighScores();
+
+private:
+    void readParseHSFile();
+    void add(HighScoreEntry entry);
+
+    Folder documents_;
+    /// In the file's order: mode by mode, the lowest value first.
+    std::vector<HighScoreEntry> entries_;
+};
+
+}  // namespace glyphspin
