@@ -15,11 +15,13 @@ struct Family {
 
 void makeCollectionList(const Workshop& workshop);
 void makeCards(const Workshop& workshop);
+void makeFinderPuzzles(const Workshop& workshop);
 
 /// In the order in which they are made.
 inline constexpr std::array families{
     Family{"list", makeCollectionList},
     Family{"cards", makeCards},
+    Family{"finder", makeFinderPuzzles},
 };
 
 }  // namespace glyphspin::puzzlegen
