@@ -14,10 +14,12 @@ constexpr int returnChallengeWordPointe(std::string_view word) {
     return byLength[std::min(word.size(), byLength.size() - 1)];
 }
 
-/// The bonus for finishing a Challenge with so many words. More than 12 earn none.
+inline constexpr int mostWordsWithBonus = 12;
+
+/// The bonus for finishing a Challenge with so many words.
 constexpr int returnChallengeBonus(std::size_t numWords) {
-    constexpr std::array numWordsBonuses{0,     0,     1000000, 500000, 250000, 100000, 50000,
-                                         30000, 25000, 20000,   15000,  10000,  5000};
+    constexpr std::array<int, mostWordsWithBonus + 1> numWordsBonuses{
+        0, 0, 1000000, 500000, 250000, 100000, 50000, 30000, 25000, 20000, 15000, 10000, 5000};
     return numWords < numWordsBonuses.size() ? numWordsBonuses[numWords] : 0;
 }
 

@@ -85,7 +85,7 @@ std::optional<std::string> ContentMgr::returnXFileContents(const PuzzleFile& fil
 }
 
 int ContentMgr::returnMPGamesCompleted() const {
-    const JsonValue counter = JsonValue::parse(documents_.read(counterFile).text.value_or(""));
+    const JsonValue counter = JsonValue::read(documents_, counterFile);
     const int count = counter["numgames"].integer(0, highestGameCount);
     if (counter.valid()) return count;
     writeMPGames(0);
@@ -117,8 +117,7 @@ PuzzleFile ContentMgr::locate(const Collection& collection, ShortDate date) cons
 /// With no list to check them against, the progress files are taken as they are and none is written.
 void ContentMgr::readUnchecked() {
     for (const Collection& collection : allCollections) {
-        const JsonValue file =
-            JsonValue::parse(documents_.read(progressFileName(collection)).text.value_or(""));
+        const JsonValue file = JsonValue::read(documents_, progressFileName(collection));
         if (auto content = readProgress(file, collection)) contents_.push_back(std::move(*content));
     }
 }
@@ -128,7 +127,7 @@ bool ContentMgr::readAndCheck(const JsonValue& shippedList) {
     int outdated = 0;
     for (const Collection& collection : allCollections) {
         const std::string fileName = progressFileName(collection);
-        const JsonValue file = JsonValue::parse(documents_.read(fileName).text.value_or(""));
+        const JsonValue file = JsonValue::read(documents_, fileName);
         if (file["managerVersion"].textIfAny().value_or(version_) != version_) return false;
 
         const DateRange range = listedRange(shippedList, collection);

@@ -1,20 +1,12 @@
 #include "state/gameRecords.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "state/arrayUtils.h"
 #include "state/textUtils.h"
 
 namespace glyphspin {
 namespace {
-
-/// For words of 1 to 17 letters.
-constexpr std::array wordLengthPoints{0,    0,     0,     250,   500,   1000,  1800,   3200,  5000,
-                                      7500, 12500, 20000, 30000, 45000, 70000, 100000, 250000};
-/// For finishing with 1 to 12 words.
-constexpr std::array numWordsBonuses{0,     1000000, 500000, 250000, 100000, 50000,
-                                     30000, 25000,   20000,  15000,  10000,  5000};
 
 std::vector<std::string> wordsOfLengths(const std::vector<PlacedWord>& words, std::size_t shortest,
                                         std::size_t longest) {
@@ -27,17 +19,9 @@ std::vector<std::string> wordsOfLengths(const std::vector<PlacedWord>& words, st
 
 }  // namespace
 
-int returnChallengeWordPointe(std::string_view word) {
-    return wordLengthPoints[std::clamp<std::size_t>(word.size(), 1, wordLengthPoints.size()) - 1];
-}
-
-int returnChallengeBonus(int numWords) {
-    return numWords >= 1 && numWords <= std::ssize(numWordsBonuses) ? numWordsBonuses[numWords - 1] : 0;
-}
-
 std::string returnBonusMessage(ChallengeStage stage, int numWords) {
     if (stage == ChallengeStage::Over) return "";
-    if (numWords >= std::ssize(numWordsBonuses)) return "No Bonus Left!";
+    if (numWords >= mostWordsWithBonus) return "No Bonus Left!";
     const int fewestWords = stage == ChallengeStage::LeftRight ? numWords + 1 : numWords;
     return fewestWords <= 1 ? "won't happen" : "up to " + addCommas(returnChallengeBonus(fewestWords));
 }

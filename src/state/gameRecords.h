@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "state/challengePoints.h"
 #include "state/gameTypes.h"
 #include "state/grid.h"
 
@@ -28,10 +29,6 @@ struct BoardGameRecord {
     friend bool operator==(const BoardGameRecord&, const BoardGameRecord&) = default;
 };
 
-/// The points of a Challenge word, which depend on its length alone.
-int returnChallengeWordPointe(std::string_view word);
-/// The bonus for finishing a Challenge with this many words.
-int returnChallengeBonus(int numWords);
 /// The best bonus that can still be won after this many words.
 std::string returnBonusMessage(ChallengeStage stage, int numWords);
 

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "platform/files.h"
+
 namespace glyphspin {
 
 struct JsonValue::Document {
@@ -20,6 +22,10 @@ JsonValue JsonValue::parse(std::string_view text) {
     document->root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     document->valid = !document->root.is_discarded();
     return {document, document->root};
+}
+
+JsonValue JsonValue::read(const Folder& folder, std::string_view name) {
+    return parse(folder.read(name).text.value_or(""));
 }
 
 bool JsonValue::valid() const {

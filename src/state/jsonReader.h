@@ -13,11 +13,15 @@
 
 namespace glyphspin {
 
+class Folder;
+
 /// One value of a JSON text. Reading never throws: a value that is missing, of another type or out of range
 /// marks the whole text as not `valid()` and gives a harmless stand-in, so a reader checks once, at its end.
 class JsonValue {
 public:
     static JsonValue parse(std::string_view text);
+    /// A file that cannot be read is not `valid()`.
+    static JsonValue read(const Folder& folder, std::string_view name);
 
     /// Whether everything read so far, from any value of this text, was as expected.
     [[nodiscard]] bool valid() const;
@@ -50,11 +54,11 @@ public:
         return textAs(fromText<Enum>);
     }
 
-    /// An array, each element read by `read`.
-    template <class Read>
-    auto list(Read read) const {
-        std::vector<std::invoke_result_t<Read, const JsonValue&>> items;
-        for (const JsonValue& element : elements()) items.push_back(read(element));
+    /// An array, each element read by `reader`.
+    template <class Reader>
+    auto list(Reader reader) const {
+        std::vector<std::invoke_result_t<Reader, const JsonValue&>> items;
+        for (const JsonValue& element : elements()) items.push_back(reader(element));
         return items;
     }
 

@@ -43,7 +43,7 @@ SaveSlot onePlayerSlot(GameMode mode, GameSubtype subtype, const auto& save) {
 SaveGameMgr::SaveGameMgr(Folder documents, std::string_view version)
     : documents_(std::move(documents)), saveVersion_(version), slots_(emptySlots()) {
     for (SaveSlot& slot : slots_) {
-        const JsonValue file = JsonValue::parse(documents_.read(slot.fileName()).text.value_or(""));
+        const JsonValue file = JsonValue::read(documents_, slot.fileName());
         if (file["saveversion"].textIfAny().value_or(saveVersion_) != saveVersion_) {
             for (SaveSlot& empty : emptySlots()) put(std::move(empty));
             return;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/ref.h"
+#include "state/constantsHolder.h"
+#include "state/contentMgr.h"
+#include "state/dictionary.h"
+#include "state/flurryAnalytics.h"
+#include "state/globalHolder.h"
+#include "state/playerCode.h"
+#include "state/prefMgr.h"
+#include "state/saveGameMgr.h"
+#include "state/soundMgr.h"
+
+namespace glyphspin {
+
+class Group;
+class Platform;
+enum class SystemEvent;
+
+/// Nothing is saved when the game is suspended or ends: the game screens save after every word instead.
+void onSystemEvent(SystemEvent event);
+
+/// The objects that the whole game shares. Making it counts a launch, reads every store, loads the sounds
+/// and begins to load the word lists, one on every frame.
+class App {
+public:
+    explicit App(Platform& host);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    /// Shows the splash, and then changes to the landing screen.
+    void start();
+
+    PlayerRecord& player(PlayerId id);
+    ShortDate todayShortDate() const;
+    /// Does nothing unless `flurry` exists.
+    void logEvent(std::string_view name);
+
+    Platform& platform;
+    GlobalHolder GBL;
+    PrefMgr prefObject;
+    PlayerRecord player1;
+    PlayerRecord player2;
+    PlayerRecord player3;
+    SaveGameMgr saveObject;
+    ConstantsHolder Constants;
+    /// The game itself never creates it.
+    std::optional<FlurryAnalytics> flurry;
+    ContentMgr contentMgr;
+    SoundMgr sounds;
+    Dictionary dictionary;
+
+private:
+    void loadWordLists();
+    void showSplashThenLanding();
+    ShortDate recordFirstPlayDate();
+
+    /// Owns start-up's picture, timers and alerts.
+    Ref<Group> root_;
+};
+
+}  // namespace glyphspin
