@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "board/xml.h"
 #include "puzzlegen/families.h"
 #include "puzzlegen/letters.h"
 #include "puzzlegen/wordSearch.h"
@@ -13,9 +14,6 @@
 
 namespace glyphspin::puzzlegen {
 namespace {
-
-constexpr int faceCount = 32;
-constexpr Grid faceGrid{4, 4};
 
 /// How often each letter occurs in the whole set. The vowels come first and make six to a face.
 constexpr std::array<std::pair<char, int>, 26> letterCounts{{
@@ -26,12 +24,12 @@ constexpr std::array<std::pair<char, int>, 26> letterCounts{{
 
 /// Deals the letters round by round, so that every face gets its share of the easy and the awkward ones.
 std::vector<LetterGrid> shareLetters(Random& random) {
-    std::vector<LetterGrid> faces(faceCount, {faceGrid, {}});
+    std::vector<LetterGrid> faces(cardFaceCount, {faceGrid, {}});
     int dealt = 0;
     for (const auto& [letter, count] : letterCounts) {
         for (int i = 0; i < count; ++i) {
-            faces[dealt++ % faceCount].letters += letter;
-            if (dealt % faceCount == 0) random.shuffle(faces);
+            faces[dealt++ % cardFaceCount].letters += letter;
+            if (dealt % cardFaceCount == 0) random.shuffle(faces);
         }
     }
     const auto lacksU = [](const LetterGrid& face) {
@@ -146,7 +144,7 @@ void makeCards(const Workshop& workshop) {
     for (const LetterGrid& face : shareLetters(random)) {
         boards.children.push_back(field("Face", commaList(arranger.arrange(face, random).rows())));
     }
-    workshop.write("glyphspin_boards.xml", xmlText({"glyboards", {}, {boards}}));
+    workshop.write(cardFileName, xmlText({"glyboards", {}, {boards}}));
 }
 
 }  // namespace glyphspin::puzzlegen

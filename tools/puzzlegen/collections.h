@@ -39,4 +39,7 @@ inline constexpr std::array collections{
     finderMini,        finderEssential, finderCollection1, finderMovies1,      frenzyEssential,
     frenzyCollection1, frenzyMagic1,    wsfEssential,      challengeEssential, challengeCollection1};
 
+/// The card faces, from which the Challenge puzzles are dealt.
+inline constexpr std::string_view cardFileName = "glyphspin_boards.xml";
+
 }  // namespace glyphspin::puzzlegen

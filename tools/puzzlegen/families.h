@@ -16,12 +16,14 @@ struct Family {
 void makeCollectionList(const Workshop& workshop);
 void makeCards(const Workshop& workshop);
 void makeFinderPuzzles(const Workshop& workshop);
+void makeChallenges(const Workshop& workshop);
 
 /// In the order in which they are made.
 inline constexpr std::array families{
     Family{"list", makeCollectionList},
     Family{"cards", makeCards},
     Family{"finder", makeFinderPuzzles},
+    Family{"challenge", makeChallenges},
 };
 
 }  // namespace glyphspin::puzzlegen

@@ -1,0 +1,210 @@
+// The card faces and the Challenge puzzles that are dealt from them.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "board/challengeScore.h"
+#include "board/xml.h"
+#include "board/xml_challenge.h"
+#include "platform/files.h"
+#include "platform/random.h"
+#include "support/folders.h"
+#include "wordlists/wordLists.h"
+
+namespace glyphspin::test {
+namespace {
+
+using SquareSet = std::set<Square>;
+
+constexpr Grid boardGrid{16, 16};
+
+const wordlists::WordLists& vocabulary() {
+    static const wordlists::WordLists lists;
+    return lists;
+}
+
+std::string shipped(const std::string& name) {
+    return readFile(resourcesFolder() / "puzzles" / name).text.value();
+}
+
+BoardData dealt(const CardOrder& order) {
+    return parseGLYBoardXML(shipped("glyphspin_boards.xml"), order).value();
+}
+
+std::vector<BoardData> someDeals() {
+    Random random(7);
+    std::vector<BoardData> deals;
+    while (deals.size() < 12) deals.push_back(dealt(dealRandomCards(random)));
+    return deals;
+}
+
+CardFaces shippedFaces() {
+    return someDeals().front().faces;
+}
+
+std::map<std::string, ChallengePuzzle> challenges(const std::string& collection) {
+    const auto list = nlohmann::json::parse(shipped("allpuzzles.txt"));
+    const auto fileAt = [&](const char* end) {
+        return "glychallenge" + list.at("challenge_" + collection + end).get<std::string>() + ".xml";
+    };
+    std::map<std::string, ChallengePuzzle> puzzles;
+    for (const auto& entry : std::filesystem::directory_iterator(resourcesFolder() / "puzzles")) {
+        const std::string name = entry.path().filename();
+        if (name < fileAt("_first") || name > fileAt("_last")) continue;
+        puzzles[name] = parseChallengeXML(shipped(name)).value();
+    }
+    return puzzles;
+}
+
+std::vector<std::string> wordsOf(const ChallengePuzzle& puzzle) {
+    std::vector<std::string> words;
+    for (const PlacedWord& answer : puzzle.across) words.push_back(answer.word);
+    for (const PlacedWord& answer : puzzle.down) words.push_back(answer.word);
+    return words;
+}
+
+/// Whether touching chips lead from the first to the last row or column.
+bool joinsEdges(SquareSet chips, int Square::*along) {
+    Squares reached;
+    std::ranges::copy_if(chips, std::back_inserter(reached), [&](Square chip) { return chip.*along == 1; });
+    for (std::size_t i = 0; i < reached.size(); ++i) {
+        for (const Square next : allSquaresTouching(boardGrid, reached[i])) {
+            if (chips.erase(next) > 0) reached.push_back(next);
+        }
+    }
+    return std::ranges::any_of(reached, [&](Square chip) { return chip.*along == 16; });
+}
+
+/// Collects the squares of every common word of four letters or more that begins with the trace.
+void cover(const LetterGrid& letters, Squares trace, SquareSet& covered) {
+    const std::string start = letters.wordOn(trace);
+    const auto word = std::ranges::lower_bound(vocabulary().common(), start);
+    if (word == vocabulary().common().end() || !word->starts_with(start)) return;
+    if (*word == start && start.size() >= 4) covered.insert(trace.begin(), trace.end());
+    for (const Square next : allSquaresTouching(letters.grid, trace.back())) {
+        if (std::ranges::count(trace, next) > 0) continue;
+        trace.push_back(next);
+        cover(letters, trace, covered);
+        trace.pop_back();
+    }
+}
+
+void expectDecent(const LetterGrid& letters) {
+    for (const auto& lines : {letters.rows(), letters.columns()}) {
+        for (const std::string& line : lines) EXPECT_FALSE(vocabulary().spellsBlocked(line)) << line;
+    }
+}
+
+/// Plays one stage's words in order and gives the squares they claim.
+SquareSet playStage(const LetterGrid& letters, const std::vector<PlacedWord>& answers, int Square::*along,
+                    const SquareSet& forbidden) {
+    SquareSet chips;
+    for (const auto& [word, squares] : answers) {
+        SCOPED_TRACE(word);
+        EXPECT_FALSE(joinsEdges(chips, along)) << "the stage was over before this word";
+        EXPECT_TRUE(vocabulary().isCommon(word));
+        EXPECT_EQ(letters.wordOn(squares), word);
+        EXPECT_EQ(std::ranges::adjacent_find(squares, std::not_fn(twoTouching)), squares.end());
+        EXPECT_EQ(SquareSet(squares.begin(), squares.end()).size(), squares.size());
+        EXPECT_EQ(std::ranges::find_first_of(squares, forbidden), squares.end());
+
+        const std::size_t chipsBefore = chips.size();
+        chips.insert(squares.begin(), squares.end());
+        EXPECT_GT(chips.size(), chipsBefore) << "a word needs a free square";
+    }
+    EXPECT_TRUE(joinsEdges(chips, along));
+    return chips;
+}
+
+TEST(ShippedCards, HaveThePlayableMixOfEnglishLetters) {
+    std::set<std::string> faces;
+    std::map<char, int> counts;
+    for (const LetterGrid& face : shippedFaces()) {
+        SCOPED_TRACE(face.letters);
+        EXPECT_TRUE(faces.insert(face.letters).second);
+        int vowels = 0;
+        for (const char letter : face.letters) {
+            ++counts[letter];
+            if (std::string_view("AEIOU").find(letter) != std::string_view::npos) ++vowels;
+        }
+        EXPECT_GE(vowels, 5);
+        EXPECT_LE(vowels, 7);
+        for (const Square q : face.squaresOf('Q')) {
+            EXPECT_NE(face.wordOn(allSquaresTouching(faceGrid, q)).find('U'), std::string::npos);
+        }
+    }
+    EXPECT_EQ(counts.size(), 26U);
+    for (const char letter : std::string_view("EAIOTNRS")) EXPECT_GE(counts[letter], 30) << letter;
+    for (const char letter : std::string_view("JQXZ")) EXPECT_LE(counts[letter], 3) << letter;
+}
+
+TEST(ShippedCards, SpellNothingBlockedWhicheverTwoMeet) {
+    const CardFaces faces = shippedFaces();
+    for (const auto linesOf : {&LetterGrid::rows, &LetterGrid::columns}) {
+        for (const LetterGrid& first : faces) {
+            for (const LetterGrid& second : faces) {
+                if (&first == &second) continue;
+                const auto starts = (first.*linesOf)();
+                const auto ends = (second.*linesOf)();
+                for (std::size_t i = 0; i < starts.size(); ++i) {
+                    EXPECT_FALSE(vocabulary().spellsBlocked(starts[i] + ends[i])) << starts[i] << ends[i];
+                }
+            }
+        }
+    }
+}
+
+TEST(ShippedCards, MakeBoardsThatAreFullOfWordsFromEdgeToEdge) {
+    for (const BoardData& board : someDeals()) {
+        SCOPED_TRACE(board.letters.letters);
+        SquareSet covered;
+        for (int number = 1; number <= boardGrid.count(); ++number) {
+            cover(board.letters, {boardGrid.squareAt(number)}, covered);
+        }
+        EXPECT_GE(covered.size(), 253U);
+        // A word may run over its player's own chips, so any path of covered squares can be claimed.
+        EXPECT_TRUE(joinsEdges(covered, &Square::col));
+        EXPECT_TRUE(joinsEdges(covered, &Square::row));
+    }
+}
+
+TEST(ShippedChallenges, AreLegalDealsThatTheAuthorSolvesByTheRules) {
+    std::set<CardOrder> orders;
+    for (const char* collection : {"essential", "collection1"}) {
+        const auto puzzles = challenges(collection);
+        EXPECT_GE(puzzles.size(), 40U);
+        for (const auto& [name, puzzle] : puzzles) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(orders.insert(puzzle.cardOrder).second);
+            std::set<int> cards;
+            for (const int face : puzzle.cardOrder) cards.insert(face % cardCount);
+            EXPECT_EQ(std::ssize(cards), cardCount);
+
+            const LetterGrid letters = dealt(puzzle.cardOrder).letters;
+            expectDecent(letters);
+            const SquareSet acrossChips = playStage(letters, puzzle.across, &Square::col, {});
+            playStage(letters, puzzle.down, &Square::row, acrossChips);
+            EXPECT_GE(puzzle.totalAnswers(), 7);
+            EXPECT_LE(puzzle.totalAnswers(), 12);
+        }
+    }
+}
+
+TEST(ShippedChallenges, ExpertSolutionsAllBeatTheMiddlingEssentialOne) {
+    std::vector<int> scores;
+    for (const auto& [name, puzzle] : challenges("essential"))
+        scores.push_back(challengeTotal(wordsOf(puzzle)));
+    std::ranges::sort(scores);
+    const int median = scores.at(scores.size() / 2);
+    for (const auto& [name, puzzle] : challenges("collection1")) {
+        EXPECT_GT(challengeTotal(wordsOf(puzzle)), median) << name;
+    }
+}
+
+}  // namespace
+}  // namespace glyphspin::test

@@ -1,0 +1,129 @@
+// The Challenge puzzles: random deals, each with a solution in everyday words for the player to beat.
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "board/challengeScore.h"
+#include "board/xml.h"
+#include "platform/files.h"
+#include "puzzlegen/chain.h"
+#include "puzzlegen/families.h"
+#include "puzzlegen/workshop.h"
+#include "puzzlegen/xmlWriter.h"
+#include "state/textUtils.h"
+
+namespace glyphspin::puzzlegen {
+namespace {
+
+/// How well the author plays.
+struct Strength {
+    int words;
+    int longestWord;
+    int leastScore = 0;
+};
+
+/// The author gets better in even steps as a collection goes on.
+constexpr std::array<Strength, 4> essentialStrengths{{{12, 6}, {11, 6}, {10, 7}, {9, 7}}};
+constexpr std::array<Strength, 4> expertStrengths{
+    {{8, 7, 35000}, {8, 8, 40000}, {7, 8, 43000}, {7, 9, 50000}}};
+
+struct Challenge {
+    BoardData board;
+    Chain across;
+    Chain down;
+
+    Words words() const {
+        Words words;
+        for (const Squares& squares : across) words.push_back(board.letters.wordOn(squares));
+        for (const Squares& squares : down) words.push_back(board.letters.wordOn(squares));
+        return words;
+    }
+};
+
+CardFaces readFaces(const Workshop& workshop) {
+    CardOrder anyOrder;
+    anyOrder.fill(1);
+    const FileContents file = readFile(workshop.puzzlesFolder / cardFileName);
+    const auto board = parseGLYBoardXML(file.text.value_or(""), anyOrder);
+    if (!board) throw std::runtime_error("the cards must be made before the Challenge puzzles");
+    return board->faces;
+}
+
+Words authorsWords(const Workshop& workshop) {
+    Words words = workshop.words.everyday();
+    for (const std::string& line : workshop.contentLines("challenge-avoided.txt")) {
+        for (const std::string& word : split(upperCase(line), ' ')) std::erase(words, word);
+    }
+    return words;
+}
+
+std::optional<Challenge> solve(const BoardData& board, const WordSearch& search, Strength strength,
+                               Random& random) {
+    const int acrossWords = (strength.words + random.between(0, 1)) / 2;
+    const auto across =
+        findChain(search, board.letters, {&Square::col, acrossWords, strength.longestWord}, random);
+    if (!across) return std::nullopt;
+
+    LetterGrid unclaimed = board.letters;
+    for (const Squares& squares : *across) {
+        for (const Square square : squares) unclaimed.at(square) = ' ';
+    }
+    const int downWords = strength.words - acrossWords;
+    const auto down = findChain(search, unclaimed, {&Square::row, downWords, strength.longestWord}, random);
+    if (!down) return std::nullopt;
+    return Challenge{board, *across, *down};
+}
+
+bool repeatsAWord(Words words) {
+    std::ranges::sort(words);
+    return std::ranges::adjacent_find(words) != words.end();
+}
+
+Challenge compose(const Workshop& workshop, const CardFaces& faces, const WordSearch& search,
+                  Strength strength, Random random) {
+    for (int attempt = 0; attempt < 5000; ++attempt) {
+        const BoardData board = layOutCards(faces, dealRandomCards(random));
+        const auto challenge = solve(board, search, strength, random);
+        if (!challenge || !workshop.isDecent(board.letters)) continue;
+        const Words words = challenge->words();
+        if (!repeatsAWord(words) && challengeTotal(words) >= strength.leastScore) return *challenge;
+    }
+    throw std::runtime_error("no deal has a Challenge solution of the strength asked for");
+}
+
+Element toXml(const Challenge& challenge) {
+    Words order;
+    for (const int face : challenge.board.cardOrder) order.push_back('c' + padLeadCharacters('0', 3, face));
+
+    const LetterGrid& letters = challenge.board.letters;
+    Element answers{"Answers"};
+    const auto list = [&](const Chain& chain, const char* direction) {
+        for (const Squares& squares : chain) {
+            answers.children.push_back({"Answer",
+                                        {{"w", letters.wordOn(squares)},
+                                         {"p", squareList(squares, letters.grid)},
+                                         {"d", direction}}});
+        }
+    };
+    list(challenge.across, "across");
+    list(challenge.down, "down");
+    return {"glychallenge", {}, {field("CardOrder", commaList(order)), answers}};
+}
+
+}  // namespace
+
+void makeChallenges(const Workshop& workshop) {
+    const CardFaces faces = readFaces(workshop);
+    const WordSearch search(authorsWords(workshop));
+    for (const auto& [collection, strengths] : {std::pair{challengeEssential, essentialStrengths},
+                                                std::pair{challengeCollection1, expertStrengths}}) {
+        for (int index = 0; index < collection.count; ++index) {
+            const Strength strength = strengths[index * std::ssize(strengths) / collection.count];
+            const Challenge challenge =
+                compose(workshop, faces, search, strength, randomFor(collection, index));
+            workshop.write(collection.fileOf(index), xmlText(toXml(challenge)));
+        }
+    }
+}
+
+}  // namespace glyphspin::puzzlegen
