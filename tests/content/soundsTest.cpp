@@ -7,22 +7,13 @@
 #include <numeric>
 #include <span>
 
-#include "state/textUtils.h"
+#include "state/soundNames.h"
 #include "support/folders.h"
 
 namespace glyphspin::test {
 namespace {
 
 constexpr int sampleRate = 44100;
-
-constexpr std::string_view soundNames =
-    "dadatones dubletones tripletones quadtones slideup baddink badoboe chimes_up chinagong chinagong2 click "
-    "dink1 dink2 downtone drumhollow drumroll explode1 harpup highgood hollowthonk lastword lightaccent "
-    "organtone reveal_low snaplock splosh swish1 swish2 swish3 swish4 swish5 tada_ending tap_light thump "
-    "thump1 thump2 thump3 thwack thwack2 tick_light time_beep time_beep_softer time_beep4 tock twinkle "
-    "twinklebells zoomtone updinks_3 updinks_4 updinks_5 updinks_6 updinks_7 updinks_8 updinks_9 whack "
-    "wordmade_3 wordmade_4 wordmade_5 wordmade_6 wordmade_7 wordmade_8 cheer_end clearword rotateboard "
-    "rotateboard2 togametrans minigameend";
 
 using Wave = std::span<const double>;
 
@@ -49,7 +40,7 @@ double levelOf(Wave wave) {
 class ShippedSounds : public testing::Test {
 protected:
     void SetUp() override {
-        for (const std::string& name : split(soundNames, ' ')) {
+        for (const std::string name : TextForms<Sound>::texts) {
             SF_INFO info{};
             SNDFILE* file =
                 sf_open((resourcesFolder() / ("zz_" + name + "_wav.wav")).c_str(), SFM_READ, &info);
