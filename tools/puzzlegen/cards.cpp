@@ -62,13 +62,15 @@ int flawsOf(const LetterGrid& face) {
 class Arranger {
 public:
     // Saved games and Challenge puzzles name faces by number, so the faces must outlast corrections to the
-    // vocabulary: they are tuned on the uncorrected list.
+    // vocabulary: they are tuned on the uncorrected list, and a newly blocked word costs only a face that
+    // spells it and those that clash with its successor.
     explicit Arranger(const wordlists::WordLists& words)
         : known_(wordlists::uncorrectedEveryday()), blocked_(words.blocked()) {}
 
-    /// The best order found for the letters of a face, given the faces arranged before it.
-    LetterGrid arrange(const LetterGrid& face, Random& random) {
-        for (int attempt = 0; attempt < 20; ++attempt) {
+    /// A good order for the letters of a face, given the faces arranged before it.
+    LetterGrid arrange(const LetterGrid& face) {
+        Random random(earlierLines_.size());
+        for (int attempt = 0; attempt < 500; ++attempt) {
             const LetterGrid arranged = anneal(face, random);
             if (flawsOf(arranged) > 0 || offencesOf(arranged) > 0) continue;
             earlierLines_.push_back(linesOf(arranged));
@@ -79,7 +81,7 @@ public:
 
 private:
     LetterGrid anneal(LetterGrid face, Random& random) const {
-        constexpr int steps = 8000;
+        constexpr int steps = 5000;
         constexpr double penalty = 4;
         double merit = -HUGE_VAL;
         for (int step = 0; step < steps; ++step) {
@@ -89,9 +91,7 @@ private:
 
             const double temperature = 2.0 * (steps - step) / steps;
             const double least = merit + temperature * std::log(random.fraction());
-            double newMerit = richnessOf(changed) - penalty * flawsOf(changed);
-            // Offences are slow to count, and most changes are out of the running without them.
-            if (newMerit >= least) newMerit -= penalty * offencesOf(changed);
+            const double newMerit = richnessOf(changed) - penalty * flawsOf(changed);
             if (newMerit < least) continue;
             face = changed;
             merit = newMerit;
@@ -142,7 +142,7 @@ void makeCards(const Workshop& workshop) {
     Arranger arranger(workshop.words);
     Element boards{"Boards"};
     for (const LetterGrid& face : shareLetters(random)) {
-        boards.children.push_back(field("Face", commaList(arranger.arrange(face, random).rows())));
+        boards.children.push_back(field("Face", commaList(arranger.arrange(face).rows())));
     }
     workshop.write(cardFileName, xmlText({"glyboards", {}, {boards}}));
 }
