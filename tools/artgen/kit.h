@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "artgen/catalogue.h"
+#include "artgen/kit/avatar.h"
 #include "artgen/kit/brand.h"
 #include "artgen/kit/button.h"
 #include "artgen/kit/canvas.h"

@@ -17,7 +17,8 @@ void drawLittleBoard(Canvas& canvas, Point centre) {
     for (std::size_t i = 0; i < letters.size(); ++i) {
         const Box square = Box{board.x + i % 4 * pitch, board.y + i / 4 * pitch, pitch, pitch};
         drawTile(canvas, square.inset(1.2F), letters.substr(i, 1));
-        if (owners[i] != '.') drawChip(canvas, square.inset(1).moved({0, -0.7F}), owners[i] - '0');
+        if (owners[i] != '.')
+            drawChip(canvas, square.inset(1).moved({0, -0.7F}), allPlayers.at(owners[i] - '1'));
     }
 }
 
@@ -40,9 +41,9 @@ void drawEmblem(Canvas& canvas, Point centre) {
 void drawLaunch(Canvas& canvas) {
     const float extra = canvas.bounds().height - constants::bgpoint.height;
     drawBackground(canvas, canvas.bounds());
-    drawEmblem(canvas, {160, 210 + extra * 0.7F});
-    drawWordmark(canvas, {6, 32 + extra * 0.36F, 308, 48});
-    canvas.text("TRACE WORDS  ·  MAKE CONNECTIONS", {20, 88 + extra * 0.36F, 280, 14},
+    drawEmblem(canvas, {160, 210 + extra});
+    drawWordmark(canvas, {6, 32 + extra * 0.68F, 308, 48});
+    canvas.text("TRACE WORDS  ·  MAKE CONNECTIONS", {20, 88 + extra * 0.68F, 280, 14},
                 {.size = 12, .color = palette::mist, .tracking = 0.12F});
 }
 

@@ -44,13 +44,18 @@ void drawStacked(Canvas& canvas, Box face, const ButtonLook& look, TextStyle sty
 }
 
 void drawInRow(Canvas& canvas, Box face, const ButtonLook& look, TextStyle style) {
-    style.size = look.textSize.value_or(std::clamp(face.height * 0.52F, 11.F, 20.F));
-    const float room = face.width - std::min(20.F, face.width * 0.18F);
-    const float iconRoom = look.icon ? style.size * 1.35F : 0;
-    const float textWidth = std::min(canvas.textWidth(look.label, style), room - iconRoom);
-    const float left = face.centre().x - (iconRoom + textWidth) / 2;
-    if (look.icon) drawIcon(canvas, *look.icon, {left, face.y, style.size * 1.05F, face.height}, style.color);
-    canvas.text(look.label, {left + iconRoom, face.y, textWidth, face.height}, style);
+    constexpr float smallestText = 10;
+    const float iconShare = look.icon ? 1.3F : 0;
+    const float room = face.width - std::min(20.F, face.width * 0.17F);
+    // The icon and the label shrink together.
+    const float widthPerSize = canvas.textWidth(look.label, style) / style.size + iconShare;
+    const float wanted = look.textSize.value_or(std::clamp(face.height * 0.52F, 11.F, 20.F));
+    style.size = std::min(wanted, std::max(smallestText, room / widthPerSize));
+
+    const Box row = Box::around(face.centre(), {std::min(room, widthPerSize * style.size), face.height});
+    const float iconRoom = iconShare * style.size;
+    if (look.icon) drawIcon(canvas, *look.icon, {row.x, row.y, style.size, row.height}, style.color);
+    canvas.text(look.label, {row.x + iconRoom, row.y, row.width - iconRoom, row.height}, style);
 }
 
 }  // namespace

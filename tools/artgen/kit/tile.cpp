@@ -7,10 +7,11 @@ Box faceOf(Box tile) {
     return {tile.x, tile.y, tile.width, tile.height - std::min(tile.width, tile.height) * 0.07F};
 }
 
-void drawRimPattern(Canvas& canvas, Point centre, float radius, int player) {
-    if (player == 1) return canvas.stroke(Path::circle(centre, radius), white.withAlpha(235), 2.4F);
+void drawRimPattern(Canvas& canvas, Point centre, float radius, PlayerId player) {
+    if (player == PlayerId::P1)
+        return canvas.stroke(Path::circle(centre, radius), white.withAlpha(235), 2.4F);
     for (int degrees = 0; degrees < 360; degrees += 30) {
-        if (player == 2) {
+        if (player == PlayerId::P2) {
             canvas.fill(Path::circle(polar(centre, radius, degrees), 2.8F), white);
         } else if (degrees % 60 == 0) {
             canvas.stroke(Path().arc(centre, radius, degrees - 11, degrees + 11), Color{112, 66, 0}, 4.4F);
@@ -51,11 +52,11 @@ void drawTileWord(Canvas& canvas, Box box, std::string_view word, const TileLook
     }
 }
 
-Color playerColor(int player) {
-    return palette::players.at(player - 1);
+Color playerColor(PlayerId player) {
+    return palette::players.at(numberOf(player) - 1);
 }
 
-void drawChip(Canvas& canvas, Box box, int player) {
+void drawChip(Canvas& canvas, Box box, PlayerId player) {
     constexpr Point centre{50, 50};
     constexpr float rimRadius = 44;
     const Color color = playerColor(player);

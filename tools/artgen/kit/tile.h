@@ -1,6 +1,7 @@
 #pragma once
 
 #include "artgen/kit/canvas.h"
+#include "state/gameTypes.h"
 
 namespace glyphspin::artgen {
 
@@ -24,11 +25,10 @@ void drawTileLetter(Canvas& canvas, Box box, std::string_view letter, Color colo
 /// A word as a row of tiles, as large as fits in the middle of `box`.
 void drawTileWord(Canvas& canvas, Box box, std::string_view word, const TileLook& look = {});
 
-/// Players are numbered from 1.
-Color playerColor(int player);
+Color playerColor(PlayerId player);
 
 /// A player's chip, clear enough in the middle to lie on a letter. The blue rim carries a line, the red one
 /// dots and the yellow one notches.
-void drawChip(Canvas& canvas, Box box, int player);
+void drawChip(Canvas& canvas, Box box, PlayerId player);
 
 }  // namespace glyphspin::artgen
