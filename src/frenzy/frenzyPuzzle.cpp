@@ -7,12 +7,11 @@
 #include "platform/console.h"
 #include "platform/random.h"
 #include "state/arrayUtils.h"
+#include "state/gameRecords.h"
 #include "state/textUtils.h"
 
 namespace glyphspin {
 namespace {
-
-constexpr int shortestAnswer = 3;
 
 /// "+" shows a letter. A mask listed twice is drawn twice as often. Straight words are easier to spot, so
 /// their masks give less away.
@@ -70,7 +69,7 @@ std::optional<FrenzyPuzzle> readFrenzyFile(std::string_view text, GameMode mode)
 
     FrenzyPuzzle puzzle{mode, std::move(*letters)};
     if (const XmlElement* lists = root->child("Answers")) {
-        int length = shortestAnswer;
+        int length = frenzyLengths.front();
         for (const XmlElement& list : lists->children) {
             auto& answers = puzzle.answers[length++];
             for (std::string& word : split(list.attribute("a"), ',')) answers.push_back({std::move(word)});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "state/arrayUtils.h"
+#include "state/gameRecords.h"
 
 namespace glyphspin {
 namespace {
@@ -25,7 +26,7 @@ bool extendTrace(Squares& trace, std::string_view rest, const LetterGrid& letter
 
 /// Only the first fault is reported, but every answer that can be traced gets its squares for the hints.
 void checkAllAnswersInGrid(FrenzyPuzzle& puzzle) {
-    for (const int length : {3, 4, 5, 6}) {
+    for (const int length : frenzyLengths) {
         auto& answers = puzzle.answers[length];
         if (answers.empty()) puzzle.isParseError = true;
         for (PlacedWord& answer : answers) {

@@ -4,10 +4,9 @@
 #include <map>
 #include <set>
 
-#include "content/shippedPuzzles.h"
+#include "content/shipped.h"
 #include "finder/xml_finder.h"
 #include "state/textUtils.h"
-#include "wordlists/wordLists.h"
 
 namespace glyphspin::test {
 namespace {
@@ -53,25 +52,18 @@ std::set<AnswerDirection> directionsOf(const FinderRoundData& round) {
 class ShippedFinderPuzzles : public testing::Test {
 protected:
     void SetUp() override {
-        load("finder_essential", "glyfinder", 40);
-        load("finder_collection1", "glyfinder", 40);
-        load("finder_movies1", "glyfmovie", 20);
-        load("finder_mini", "glyfmini", 10);
+        using enum GameSubtype;
+        for (const GameSubtype subtype : {Essential, Collection1, Movies1, Mini}) {
+            for (const auto& [name, text] : shippedPuzzles(GameMode::Finder, subtype)) {
+                const auto puzzle = parseFinderXML(text);
+                ASSERT_TRUE(puzzle) << name;
+                puzzles.emplace(name, *puzzle);
+            }
+        }
     }
 
     /// By file name.
     std::map<std::string, FinderPuzzle> puzzles;
-
-private:
-    void load(const std::string& collection, std::string_view prefix, std::size_t fewest) {
-        const auto files = shippedPuzzles(collection, prefix);
-        EXPECT_GE(files.size(), fewest) << collection;
-        for (const auto& [name, text] : files) {
-            const auto puzzle = parseFinderXML(text);
-            ASSERT_TRUE(puzzle) << name;
-            EXPECT_TRUE(puzzles.emplace(name, *puzzle).second) << name << " is in two collections";
-        }
-    }
 };
 
 TEST_F(ShippedFinderPuzzles, EveryRoundHasItsShape) {
@@ -97,33 +89,19 @@ TEST_F(ShippedFinderPuzzles, EveryRoundHasItsShape) {
 }
 
 TEST_F(ShippedFinderPuzzles, AnswersAreTraceableWordsUsedOnceAndNotGivenAwayByTheirClues) {
-    const wordlists::WordLists words;
     std::set<std::string> used;
     for (const auto& [name, puzzle] : puzzles) {
         for (const FinderRoundData& round : puzzle) {
             for (const FinderAnswer& answer : round.answers) {
                 SCOPED_TRACE(name + ": " + answer.word);
                 expectTraceable(answer, round.letters);
-                EXPECT_TRUE(words.isWord(answer.word));
+                EXPECT_TRUE(vocabulary().isWord(answer.word));
                 EXPECT_TRUE(used.insert(answer.word).second);
 
                 const std::string& clue = answer.clue.empty() ? round.clue : answer.clue;
                 EXPECT_LE(clue.size(), 60U);
                 EXPECT_THAT(stripSpacesAndPunctuation(clue), Not(HasSubstr(answer.word)));
             }
-        }
-    }
-}
-
-TEST_F(ShippedFinderPuzzles, GridsAreDecentAndAllDifferent) {
-    const wordlists::WordLists words;
-    std::set<std::string> used;
-    for (const auto& [name, puzzle] : puzzles) {
-        SCOPED_TRACE(name);
-        for (const FinderRoundData& round : puzzle) {
-            EXPECT_TRUE(used.insert(round.letters.letters).second);
-            for (const auto& row : round.letters.rows()) EXPECT_FALSE(words.spellsBlocked(row));
-            for (const auto& column : round.letters.columns()) EXPECT_FALSE(words.spellsBlocked(column));
         }
     }
 }

@@ -9,9 +9,7 @@
 namespace glyphspin::puzzlegen {
 
 std::string Collection::dateOf(int index) const {
-    const std::chrono::year_month_day date{std::chrono::sys_days{first} + std::chrono::days{index}};
-    return fmt::format("{:02}{:02}{:02}", static_cast<int>(date.year()) % 100,
-                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return textOf(addDays(first, index));
 }
 
 std::string Collection::fileOf(int index) const {

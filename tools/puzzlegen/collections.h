@@ -1,9 +1,10 @@
 #pragma once
 
 #include <array>
-#include <chrono>
 #include <string>
 #include <string_view>
+
+#include "state/dates.h"
 
 namespace glyphspin::puzzlegen {
 
@@ -11,7 +12,7 @@ namespace glyphspin::puzzlegen {
 struct Collection {
     std::string_view name;
     std::string_view prefix;
-    std::chrono::year_month_day first;
+    ShortDate first;
     int count;
 
     /// Six digits: year, month, day.
@@ -21,10 +22,10 @@ struct Collection {
 
 // Changing a range restarts every player's progress in that collection. Collections that share a prefix
 // begin a year apart, which leaves them room to grow.
-inline constexpr std::chrono::year_month_day year2012{std::chrono::year{2012} / 1 / 1};
-inline constexpr std::chrono::year_month_day year2013{std::chrono::year{2013} / 1 / 1};
+inline constexpr ShortDate year2012{2012, 1, 1};
+inline constexpr ShortDate year2013{2013, 1, 1};
 
-inline constexpr Collection finderMini{"finder_mini", "glyfmini", std::chrono::year{2013} / 1 / 6, 10};
+inline constexpr Collection finderMini{"finder_mini", "glyfmini", {2013, 1, 6}, 10};
 inline constexpr Collection finderEssential{"finder_essential", "glyfinder", year2012, 40};
 inline constexpr Collection finderCollection1{"finder_collection1", "glyfinder", year2013, 40};
 inline constexpr Collection finderMovies1{"finder_movies1", "glyfmovie", year2012, 20};

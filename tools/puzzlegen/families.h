@@ -17,6 +17,8 @@ void makeCollectionList(const Workshop& workshop);
 void makeCards(const Workshop& workshop);
 void makeFinderPuzzles(const Workshop& workshop);
 void makeChallenges(const Workshop& workshop);
+void makeFrenzy(const Workshop& workshop);
+void makeSkelbyFrenzy(const Workshop& workshop);
 
 /// In the order in which they are made.
 inline constexpr std::array families{
@@ -24,6 +26,8 @@ inline constexpr std::array families{
     Family{"cards", makeCards},
     Family{"finder", makeFinderPuzzles},
     Family{"challenge", makeChallenges},
+    Family{"frenzy", makeFrenzy},
+    Family{"wsf", makeSkelbyFrenzy},
 };
 
 }  // namespace glyphspin::puzzlegen

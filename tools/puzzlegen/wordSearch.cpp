@@ -3,23 +3,6 @@
 #include <utility>
 
 namespace glyphspin::puzzlegen {
-namespace {
-
-constexpr std::array<Square, 8> steps{{{-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}}};
-
-constexpr Square stepped(Square square, Square step) {
-    return {square.row + step.row, square.col + step.col};
-}
-
-}  // namespace
-
-Squares neighboursOf(Square square, Grid grid) {
-    Squares neighbours;
-    for (const Square step : steps) {
-        if (const Square next = stepped(square, step); grid.contains(next)) neighbours.push_back(next);
-    }
-    return neighbours;
-}
 
 WordSearch::WordSearch(wordlists::Words words) : words_(std::move(words)), nodes_(1) {
     for (int index = 0; index < std::ssize(words_); ++index) {
@@ -47,11 +30,11 @@ void WordSearch::forEachTrace(const LetterGrid& letters, const Visitor& visit) c
 void WordSearch::forEachStraight(const LetterGrid& letters, const Visitor& visit) const {
     Squares trace;
     for (int number = 1; number <= letters.grid.count(); ++number) {
-        for (const Square step : steps) {
+        for (const Direction direction : allDirections) {
             trace.clear();
             int node = 0;
             for (Square at = letters.grid.squareAt(number); letters.grid.contains(at);
-                 at = stepped(at, step)) {
+                 at = step(at, direction)) {
                 node = childOf(node, letters.at(at));
                 if (node == 0) break;
                 trace.push_back(at);
@@ -70,8 +53,8 @@ void WordSearch::extend(int node, Square square, LetterGrid& unused, Squares& tr
     const char letter = std::exchange(unused.at(square), ' ');
     trace.push_back(square);
     if (nodes_[node].word != noWord) visit(nodes_[node].word, trace);
-    for (const Square step : steps) {
-        const Square next = stepped(square, step);
+    for (const Direction direction : allDirections) {
+        const Square next = step(square, direction);
         if (!unused.grid.contains(next)) continue;
         if (const int child = childOf(node, unused.at(next))) extend(child, next, unused, trace, visit);
     }

@@ -10,9 +10,6 @@
 
 namespace glyphspin::puzzlegen {
 
-/// The squares that touch one square of a grid.
-Squares neighboursOf(Square square, Grid grid);
-
 /// Finds the words of a list on grids.
 class WordSearch {
 public:

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/files.h"
+#include "state/textUtils.h"
 
 namespace glyphspin::puzzlegen {
 
@@ -36,15 +37,8 @@ Random randomFor(const Collection& collection, int index) {
 }
 
 std::vector<std::string> fieldsOf(std::string_view line, char separator) {
-    std::vector<std::string> fields;
-    for (std::size_t start = 0; start <= line.size();) {
-        const std::size_t end = std::min(line.find(separator, start), line.size());
-        std::string_view field = line.substr(start, end - start);
-        while (field.starts_with(' ')) field.remove_prefix(1);
-        while (field.ends_with(' ')) field.remove_suffix(1);
-        fields.emplace_back(field);
-        start = end + 1;
-    }
+    std::vector<std::string> fields = split(line, separator);
+    std::ranges::transform(fields, fields.begin(), trimLeadTrailSpaces);
     return fields;
 }
 

@@ -1,9 +1,10 @@
 #include "puzzlegen/xmlWriter.h"
 
-#include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include <sstream>
+
+#include "state/textUtils.h"
 
 namespace glyphspin::puzzlegen {
 namespace {
@@ -29,7 +30,7 @@ std::string xmlText(const Element& root) {
 }
 
 std::string commaList(const std::vector<std::string>& items) {
-    return fmt::to_string(fmt::join(items, ","));
+    return join(items, ",");
 }
 
 std::string squareList(const Squares& squares, Grid grid) {

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/files.h"
+#include "state/textUtils.h"
 
 namespace glyphspin::wordlists {
 namespace {
@@ -33,13 +34,6 @@ bool isLower(char c) {
     return c >= 'a' && c <= 'z';
 }
 
-std::string capitals(std::string word) {
-    for (char& c : word) {
-        if (isLower(c)) c = static_cast<char>(c - 'a' + 'A');
-    }
-    return word;
-}
-
 void sortUnique(Words& words) {
     std::ranges::sort(words);
     words.erase(std::unique(words.begin(), words.end()), words.end());
@@ -59,7 +53,7 @@ Words scowlWords(int maxSize) {
             auto lines = open(fmt::format("{}/{}-words.{}", GLYPHSPIN_SCOWL, spelling, size));
             for (std::string word; std::getline(lines, word);) {
                 if (word.size() >= shortest && std::ranges::all_of(word, isLower)) {
-                    words.push_back(capitals(word));
+                    words.push_back(upperCase(word));
                 }
             }
         }
@@ -76,7 +70,7 @@ Words exceptions(std::string_view name) {
         if (entry.starts_with('#')) {
             text.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
         } else {
-            entries.push_back(capitals(entry));
+            entries.push_back(upperCase(entry));
         }
     }
     return entries;
@@ -153,7 +147,7 @@ bool WordLists::isEveryday(std::string_view word) const {
 }
 
 bool WordLists::spellsBlocked(std::string_view letters) const {
-    const std::string backwards(letters.rbegin(), letters.rend());
+    const std::string backwards = reverseString(letters);
     return std::ranges::any_of(blocked_, [&](const std::string& word) {
         return letters.find(word) != std::string_view::npos || backwards.find(word) != std::string::npos;
     });

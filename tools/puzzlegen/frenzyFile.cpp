@@ -1,0 +1,82 @@
+#include "puzzlegen/frenzyFile.h"
+
+#include <algorithm>
+
+#include "puzzlegen/letters.h"
+#include "state/gameTypes.h"
+
+namespace glyphspin::puzzlegen {
+namespace {
+
+bool isInflected(const std::string& word, const wordlists::WordLists& lists) {
+    const auto isStem = [&](const std::string& stem) { return stem.size() >= 3 && lists.isCommon(stem); };
+    if (word.ends_with('S') && !word.ends_with("SS") && lists.isWord(word.substr(0, word.size() - 1)))
+        return true;
+    for (const std::string_view ending : {"ES", "ED", "ER", "EST", "ING"}) {
+        if (word.size() < ending.size() + 2 || !word.ends_with(ending)) continue;
+        const std::string stem = word.substr(0, word.size() - ending.size());
+        const std::string shorter = stem.substr(0, stem.size() - 1);
+        if (isStem(stem) || (!isVowel(stem.back()) && isStem(stem + 'E'))) return true;
+        if (stem.back() == shorter.back() && isStem(shorter)) return true;
+        if (stem.back() == 'I' && isStem(shorter + 'Y')) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Words plainWords(const Words& words, int shortest, int longest, const wordlists::WordLists& lists) {
+    Words plain;
+    std::ranges::copy_if(words, std::back_inserter(plain), [&](const std::string& word) {
+        return std::ssize(word) >= shortest && std::ssize(word) <= longest && !isInflected(word, lists);
+    });
+    return plain;
+}
+
+int monotonyOf(const LetterGrid& letters) {
+    constexpr int differentLetters = 17;
+    constexpr int fewestVowels = 12;
+    constexpr int mostVowels = 15;
+
+    std::array<int, 26> counts{};
+    for (const char letter : letters.letters) ++counts[letter - 'A'];
+    int monotony = 0;
+    int different = 0;
+    int vowels = 0;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        const int count = counts[letter - 'A'];
+        // With many an S, a grid is solved by adding one to everything.
+        const int most = letter == 'S' ? 2 : isVowel(letter) ? 4 : 3;
+        monotony += std::max(0, count - most);
+        different += count > 0 ? 1 : 0;
+        vowels += isVowel(letter) ? count : 0;
+    }
+    return monotony + std::max(0, differentLetters - different) +
+           std::max({0, fewestVowels - vowels, vowels - mostVowels});
+}
+
+LetterGrid randomFrenzyGrid(Random& random) {
+    LetterGrid letters{frenzyGrid, std::string(frenzyGrid.count(), ' ')};
+    for (char& letter : letters.letters) letter = randomLetter(random);
+    return letters;
+}
+
+std::string frenzyFileText(const LetterGrid& letters, Words answers, const std::vector<Element>& extras) {
+    std::ranges::sort(answers);
+    Element lists{"Answers"};
+    for (const int length : frenzyLengths) {
+        Words list = answers;
+        std::erase_if(list, [&](const std::string& word) { return std::ssize(word) != length; });
+        lists.children.push_back({"Length" + std::to_string(length), {{"a", commaList(list)}}});
+    }
+
+    Element root{"puzzle"};
+    root.children = {field("Width", std::to_string(letters.grid.width)),
+                     field("Height", std::to_string(letters.grid.height)),
+                     field("Grid", commaList(letters.rows()))};
+    root.children.insert(root.children.end(), extras.begin(), extras.end());
+    root.children.push_back(std::move(lists));
+    return xmlText(root);
+}
+
+}  // namespace glyphspin::puzzlegen

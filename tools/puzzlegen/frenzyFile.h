@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "puzzlegen/wordSearch.h"
+#include "puzzlegen/workshop.h"
+#include "puzzlegen/xmlWriter.h"
+#include "state/gameRecords.h"
+
+// What the generators of Frenzy and of Word Skelby Frenzy share.
+namespace glyphspin::puzzlegen {
+
+/// The words of a list within a range of lengths that are not just another word with -S, -ED, -ER or -ING.
+/// These make the satisfying answers and the fair hints.
+Words plainWords(const Words& words, int shortest, int longest, const wordlists::WordLists& lists);
+
+/// How far a grid is from a pleasant mix: many different letters, none too often, and enough vowels.
+int monotonyOf(const LetterGrid& letters);
+
+LetterGrid randomFrenzyGrid(Random& random);
+
+/// `extras` are further fields, which the reader expects before the answers.
+std::string frenzyFileText(const LetterGrid& letters, Words answers, const std::vector<Element>& extras = {});
+
+}  // namespace glyphspin::puzzlegen
