@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/letterGrid.h"
+#include "state/gameRecords.h"
 
 namespace glyphspin {
 
@@ -33,14 +34,6 @@ struct XmlElement {
 
 /// The fields Width, Height and Grid of an element. None unless all three describe `grid`.
 [[nodiscard]] std::optional<LetterGrid> readLetterGrid(const XmlElement& fields, Grid grid);
-
-/// A word and the squares of its letters.
-struct PlacedWord {
-    std::string word;
-    Squares squares;
-
-    friend bool operator==(const PlacedWord&, const PlacedWord&) = default;
-};
 
 /// None unless the word is in capitals and the list has the number of one of the grid's squares for each
 /// letter.

@@ -1,7 +1,6 @@
 // The card faces and the Challenge puzzles that are dealt from them.
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <functional>
@@ -11,22 +10,15 @@
 #include "board/challengeScore.h"
 #include "board/xml.h"
 #include "board/xml_challenge.h"
+#include "content/shipped.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "support/folders.h"
-#include "wordlists/wordLists.h"
 
 namespace glyphspin::test {
 namespace {
 
 using SquareSet = std::set<Square>;
-
-constexpr Grid boardGrid{16, 16};
-
-const wordlists::WordLists& vocabulary() {
-    static const wordlists::WordLists lists;
-    return lists;
-}
 
 std::string shipped(const std::string& name) {
     return readFile(resourcesFolder() / "puzzles" / name).text.value();
@@ -47,16 +39,10 @@ CardFaces shippedFaces() {
     return someDeals().front().faces;
 }
 
-std::map<std::string, ChallengePuzzle> challenges(const std::string& collection) {
-    const auto list = nlohmann::json::parse(shipped("allpuzzles.txt"));
-    const auto fileAt = [&](const char* end) {
-        return "glychallenge" + list.at("challenge_" + collection + end).get<std::string>() + ".xml";
-    };
+std::map<std::string, ChallengePuzzle> challenges(GameSubtype subtype) {
     std::map<std::string, ChallengePuzzle> puzzles;
-    for (const auto& entry : std::filesystem::directory_iterator(resourcesFolder() / "puzzles")) {
-        const std::string name = entry.path().filename();
-        if (name < fileAt("_first") || name > fileAt("_last")) continue;
-        puzzles[name] = parseChallengeXML(shipped(name)).value();
+    for (const auto& [name, text] : shippedPuzzles(GameMode::Challenge, subtype)) {
+        puzzles[name] = parseChallengeXML(text).value();
     }
     return puzzles;
 }
@@ -175,7 +161,7 @@ TEST(ShippedCards, MakeBoardsThatAreFullOfWordsFromEdgeToEdge) {
 
 TEST(ShippedChallenges, AreLegalDealsThatTheAuthorSolvesByTheRules) {
     std::set<CardOrder> orders;
-    for (const char* collection : {"essential", "collection1"}) {
+    for (const GameSubtype collection : {GameSubtype::Essential, GameSubtype::Collection1}) {
         const auto puzzles = challenges(collection);
         EXPECT_GE(puzzles.size(), 40U);
         for (const auto& [name, puzzle] : puzzles) {
@@ -197,11 +183,11 @@ TEST(ShippedChallenges, AreLegalDealsThatTheAuthorSolvesByTheRules) {
 
 TEST(ShippedChallenges, ExpertSolutionsAllBeatTheMiddlingEssentialOne) {
     std::vector<int> scores;
-    for (const auto& [name, puzzle] : challenges("essential"))
+    for (const auto& [name, puzzle] : challenges(GameSubtype::Essential))
         scores.push_back(challengeTotal(wordsOf(puzzle)));
     std::ranges::sort(scores);
     const int median = scores.at(scores.size() / 2);
-    for (const auto& [name, puzzle] : challenges("collection1")) {
+    for (const auto& [name, puzzle] : challenges(GameSubtype::Collection1)) {
         EXPECT_GT(challengeTotal(wordsOf(puzzle)), median) << name;
     }
 }

@@ -22,12 +22,8 @@ void makeSkelbyFrenzy(const Workshop& workshop);
 
 /// In the order in which they are made.
 inline constexpr std::array families{
-    Family{"list", makeCollectionList},
-    Family{"cards", makeCards},
-    Family{"finder", makeFinderPuzzles},
-    Family{"challenge", makeChallenges},
-    Family{"frenzy", makeFrenzy},
-    Family{"wsf", makeSkelbyFrenzy},
+    Family{"list", makeCollectionList},  Family{"cards", makeCards},   Family{"finder", makeFinderPuzzles},
+    Family{"challenge", makeChallenges}, Family{"frenzy", makeFrenzy}, Family{"wsf", makeSkelbyFrenzy},
 };
 
 }  // namespace glyphspin::puzzlegen
