@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "frenzy/xml_frenzy.h"
 #include "puzzlegen/families.h"
 #include "puzzlegen/frenzyFile.h"
 #include "puzzlegen/letters.h"
@@ -75,6 +76,14 @@ std::optional<LetterGrid> plantAll(const Words& words, Random& random) {
     return letters;
 }
 
+/// A word may have several traces, of which a hint shows only the one that the game finds.
+bool hintsReachEverySquare(const LetterGrid& letters, const Words& answers) {
+    Squares reached;
+    for (const std::string& word : answers)
+        reached = combineArraysNoDupes(reached, findThisAnswer(word, letters));
+    return std::ssize(reached) == letters.grid.count();
+}
+
 struct Appraisal {
     Words answers;
     /// The number of ways in which the grid may not be shipped.
@@ -108,7 +117,7 @@ public:
             if (!planted) continue;
             const LetterGrid letters = fill(*planted, random);
             const Appraisal appraisal = appraise(letters);
-            if (appraisal.faults > 0) continue;
+            if (appraisal.faults > 0 || !hintsReachEverySquare(letters, appraisal.answers)) continue;
 
             std::vector<Element> magic;
             if (!theme.words.empty()) {
