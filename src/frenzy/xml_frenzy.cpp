@@ -10,8 +10,8 @@ namespace {
 
 bool extendTrace(Squares& trace, std::string_view rest, const LetterGrid& letters) {
     if (rest.empty()) return true;
-    // Among several traces, the last step prefers to turn anticlockwise, the one before it clockwise, and so
-    // on.
+    // Which of several traces wins: the last step tries the directions backwards, the step before it
+    // forwards, and so on in turn.
     Squares neighbours = allSquaresTouching(letters.grid, trace.back());
     if (rest.size() % 2 == 1) std::ranges::reverse(neighbours);
 
