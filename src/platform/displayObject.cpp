@@ -118,6 +118,14 @@ Task DisplayObject::tween(const Tween& to, Action onComplete) {
     return animate(to.delay + to.time, apply, std::move(onComplete));
 }
 
+void DisplayObject::setTouchable(bool touchable) {
+    touchable_ = touchable;
+    if (touchable) return;
+    for (const DisplayObject* holder = platform_.touches_.focus(); holder; holder = holder->parent_) {
+        if (holder == this) return platform_.cancelTouch();
+    }
+}
+
 void DisplayObject::takeFocus() {
     platform_.touches_.setFocus(*this);
 }
@@ -152,7 +160,7 @@ void DisplayObject::drawInParent(Layers& layers, const DrawState& parentState) c
 
 bool DisplayObject::hitInParent(Point point, Hits& hits) {
     const Transform toParent = transform();
-    if (!showing() || !toParent.invertible()) return false;
+    if (!showing() || !touchable_ || !toParent.invertible()) return false;
     const Point local = toParent.inverse()(point);
     if (floats_) std::swap(hits.content, hits.widgets);
     const bool onContents = hit(local, hits);

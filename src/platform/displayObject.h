@@ -107,6 +107,8 @@ public:
     void onTap(std::function<bool(const Tap&)> handler) { tapHandler_ = std::move(handler); }
     /// A mouse wheel turned over the object, in units to scroll down.
     void onWheel(std::function<bool(float)> handler) { wheelHandler_ = std::move(handler); }
+    /// Switched off, touches pass through the object and its children, and one that they hold is cancelled.
+    void setTouchable(bool touchable);
     /// Touches inside this box of the object's own hit it, in place of those on what it draws.
     void setTouchArea(Box local) { touchArea_ = local; }
     /// The rest of the touch under way comes to this object alone. The focus ends with the touch.
@@ -167,6 +169,7 @@ private:
     float rotation_ = 0;
     float alpha_ = 1;
     bool visible_ = true;
+    bool touchable_ = true;
     bool floats_ = false;
     std::optional<Box> touchArea_;
     std::function<bool(const Touch&)> touchHandler_;

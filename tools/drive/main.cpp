@@ -1,0 +1,47 @@
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "drive/driver.h"
+#include "drive/protocol.h"
+#include "platform/console.h"
+#include "platform/launch.h"
+#include "state/dates.h"
+
+int main(int argc, char** argv) {
+    using namespace glyphspin;
+
+    drive::Options options{.resources = defaultResourcesFolder()};
+    std::string size = "640x960";
+    std::string date;
+
+    CLI::App commandLine("Plays Glyphspin without a window, one command per line", "glyphspin-drive");
+    commandLine.add_option("--documents", options.documents, "Where games and settings are kept")->required();
+    commandLine.add_option("--resources", options.resources, "Where pictures, sounds and puzzles are");
+    commandLine.add_option("--size", size, "The screen in pixels")->capture_default_str();
+    commandLine.add_option("--seed", options.seed, "Seeds every random choice")->capture_default_str();
+    commandLine.add_option("--date", date, "Today, as yymmdd");
+
+    try {
+        commandLine.parse(argc, argv);
+        options.size = parseDisplaySize(size);
+        requireResources(options.resources);
+        if (!date.empty()) {
+            const std::optional<ShortDate> today = shortStringToDate(date);
+            if (!today) throw std::runtime_error("--date takes a date as yymmdd");
+            options.date = {today->year, today->month, today->day};
+        }
+    } catch (const CLI::Success& help) {
+        return commandLine.exit(help);
+    } catch (const std::runtime_error& error) {
+        console(std::string("glyphspin-drive: ") + error.what());
+        return 1;
+    }
+
+    drive::Driver game(options);
+    for (std::string line; std::getline(std::cin, line);) {
+        if (line.ends_with('\r')) line.pop_back();
+        std::cout << drive::execute(game, line) << std::endl;
+    }
+    return 0;
+}
