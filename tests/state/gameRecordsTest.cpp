@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "state/gameRecords.h"
 #include "storeFixture.h"
 
@@ -33,9 +35,9 @@ TEST(FinderRecord, RoundsAreSummedApart) {
 
 TEST(FrenzyRecord, ADoubleCountsBothReadings) {
     FrenzyRecord game;
-    (void)game.recordFrenzyWordAndPositions("STAR", rowOf(1, 4), true);
-    (void)game.recordFrenzyWordAndPositions("DESSERTS", rowOf(2, 6), true);
-    (void)game.recordFrenzyWordAndPositions("CAT", rowOf(3, 3), false);
+    std::ignore = game.recordFrenzyWordAndPositions("STAR", rowOf(1, 4), true);
+    std::ignore = game.recordFrenzyWordAndPositions("DESSERTS", rowOf(2, 6), true);
+    std::ignore = game.recordFrenzyWordAndPositions("CAT", rowOf(3, 3), false);
     EXPECT_EQ(game.words[1], (PlacedWord{"RATS", {{1, 4}, {1, 3}, {1, 2}, {1, 1}}}));
     EXPECT_THAT(game.bonusWords(), ElementsAre("DESSERTS", "STRESSED"));
     EXPECT_EQ(game.doubleWords, 2);
