@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "platform/label.h"
+#include "platform/picture.h"
+#include "platform/shapes.h"
+#include "support/harness.h"
+
+namespace glyphspin::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Color red{255, 0, 0};
+constexpr Color green{0, 255, 0};
+constexpr Color blue{0, 0, 255};
+
+MATCHER_P(LooksLike, color, "") {
+    return std::abs(arg.r - color.r) <= 6 && std::abs(arg.g - color.g) <= 6 && std::abs(arg.b - color.b) <= 6;
+}
+
+/// A platform whose resources hold only the pictures that a test puts there.
+struct Studio : TempFolder {
+    explicit Studio(Size size) : harness({.size = size, .resources = path()}) {}
+
+    /// A picture whose left and right halves have one colour each.
+    void putPicture(const std::string& name, int side, Color left, Color right) {
+        Bitmap bitmap(side, side, left);
+        for (int y = 0; y < side; ++y) {
+            for (int x = side / 2; x < side; ++x) bitmap.set(x, y, right);
+        }
+        ASSERT_TRUE(replaceFile(path() / name, harness.platform.graphics().encodePng(bitmap)));
+    }
+
+    Harness harness;
+    Group& stage = harness.platform.stage();
+};
+
+TEST(Drawing, TakesDoubledPicturesFromScaleTwoAndCentresTheContent) {
+    struct Case {
+        Size display;
+        int x, y;
+        Color expected;
+    };
+    for (const Case& c : {Case{smallScreen, 5, 5, red}, Case{normalScreen, 5, 5, green}, Case{tallScreen, 5, 80, black},
+                          Case{tallScreen, 5, 95, green}, Case{{1000, 480}, 335, 5, black}, Case{{1000, 480}, 345, 5, red}}) {
+        Studio studio(c.display);
+        studio.putPicture("tile.png", 20, red, red);
+        studio.putPicture("tile_2x.png", 40, green, green);
+        auto& picture = studio.stage.add<Picture>("tile.png");
+        picture.placeTopLeft({0, 0});
+        EXPECT_EQ(picture.size(), (Size{20, 20}));
+        EXPECT_EQ(studio.harness.screenshot().at(c.x, c.y), c.expected) << c.display.width << " at " << c.x;
+    }
+}
+
+TEST(Drawing, ScalesAndTurnsPictures) {
+    Studio studio(smallScreen);
+    studio.putPicture("halves.png", 8, red, blue);
+    auto& picture = studio.stage.add<Picture>("halves.png", Box{100, 100, 80, 80});
+    EXPECT_EQ(studio.harness.screenshot().at(110, 140), red);
+    picture.setRotation(90);
+    EXPECT_EQ(studio.harness.screenshot().at(140, 110), red);
+    picture.setRotation(180);
+    EXPECT_EQ(studio.harness.screenshot().at(110, 140), blue);
+}
+
+TEST(Drawing, AMaskShowsOnlyWhatLiesUnderItsWhite) {
+    Studio studio(smallScreen);
+    studio.putPicture("mask.png", 40, white, black);
+    studio.stage.add<Rect>(Box{0, 0, 320, 480}, blue);
+    auto& window = studio.stage.add<Group>();
+    window.add<Rect>(Box{0, 0, 320, 480}, red);
+    window.setMask("mask.png", {100, 100, 40, 40});
+
+    const Bitmap shot = studio.harness.screenshot();
+    EXPECT_EQ(shot.at(110, 120), red);
+    EXPECT_EQ(shot.at(130, 120), blue);
+    EXPECT_EQ(shot.at(90, 120), blue);
+}
+
+TEST(Drawing, CapturesAGroupAsAJpeg) {
+    Harness harness;
+    Group group(harness.platform);
+    group.add<Rect>(Box{-20, 10, 40, 30}, red);
+    group.add<Circle>(Point{35, 25}, 15.0F, blue);
+    ASSERT_TRUE(harness.platform.captureJpeg(group, "capture.jpg"));
+
+    const std::string bytes = harness.platform.documents.read("capture.jpg").text.value();
+    EXPECT_TRUE(bytes.starts_with("\xFF\xD8"));
+    const Bitmap picture = harness.platform.graphics().decode(bytes);
+    ASSERT_EQ(picture.width, 140);
+    ASSERT_EQ(picture.height, 60);
+    EXPECT_THAT(picture.at(30, 30), LooksLike(red));
+    EXPECT_THAT(picture.at(110, 30), LooksLike(blue));
+    EXPECT_GT(picture.at(138, 1).r, 230) << "outside the circle is white";
+}
+
+TEST(Drawing, RedrawsOnlyAfterAChangeAndFreesWhatNothingShows) {
+    Studio studio(smallScreen);
+    Platform& platform = studio.harness.platform;
+    studio.putPicture("tile.png", 16, red, red);
+    auto& picture = studio.stage.add<Picture>("tile.png", Box{0, 0, 16, 16});
+    studio.harness.screenshot();
+    EXPECT_EQ(platform.graphics().textureBytes(), 16U * 16 * 4);
+
+    picture.setPosition(picture.position());
+    studio.harness.wait(500);
+    EXPECT_FALSE(platform.needsRedraw());
+
+    picture.remove();
+    studio.harness.runFrame();
+    EXPECT_TRUE(platform.needsRedraw());
+    EXPECT_EQ(platform.graphics().textureBytes(), 0U);
+}
+
+TEST(Drawing, GoesOnWithoutWhatCannotBeLoaded) {
+    Studio studio(smallScreen);
+    studio.putPicture("whole.png", 64, red, blue);
+    ASSERT_TRUE(replaceFile(studio.path() / "cut.png", readFile(studio.path() / "whole.png").text->substr(0, 40)));
+    for (const char* name : {"missing.png", "missing.png", "cut.png"}) studio.stage.add<Picture>(name, Box{0, 0, 9, 9});
+    studio.stage.add<Label>("text", TextStyle{});
+    EXPECT_FALSE(studio.harness.platform.assets.sound("missing.wav"));
+    studio.harness.screenshot();
+    EXPECT_THAT(studio.harness.look().problems, ElementsAre("missing.png", fontFile(systemFont), "missing.wav", "cut.png"));
+}
+
+TEST(Drawing, LabelsAlignShrinkAndSurviveBadText) {
+    Harness harness;
+    Group& stage = harness.platform.stage();
+    auto& label = stage.add<Label>("A rather long line", TextStyle{.size = 20, .align = Align::Right}, Point{300, 50});
+    EXPECT_FLOAT_EQ(label.stageBounds().right(), 300);
+    label.setMaxWidth(100);
+    EXPECT_THAT(label.stageBounds().width, testing::AllOf(testing::Gt(90), testing::Le(100)));
+
+    label.setText("a\xFF" "b");
+    const Bitmap invalid = harness.screenshot();
+    label.setText("a\uFFFDb");
+    EXPECT_TRUE(harness.screenshot().pixels == invalid.pixels);
+}
+
+}  // namespace
+}  // namespace glyphspin::test
