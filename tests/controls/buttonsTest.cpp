@@ -17,7 +17,9 @@ constexpr Point outside{200, 200};
 
 struct ButtonTest : testing::Test, AppHarness {
     ButtonTest() {
-        screen().add<Rect>(platform.device.screen(), black).onTouch([this](const Touch&) { return ++beneath, true; });
+        screen().add<Rect>(platform.device.screen(), black).onTouch([this](const Touch&) {
+            return ++beneath, true;
+        });
     }
 
     template <class Type, class... Args>

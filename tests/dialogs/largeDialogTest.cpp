@@ -1,7 +1,6 @@
-#include "dialogs/largeDialog.h"
-
 #include <gmock/gmock.h>
 
+#include "dialogs/largeDialog.h"
 #include "support/harness.h"
 
 namespace glyphspin::test {
@@ -12,7 +11,8 @@ using testing::IsEmpty;
 
 struct Prompt : LargeDialog {
     Prompt(App& app, DialogStyle::Entry entry, std::vector<std::string>& events)
-        : LargeDialog(app, "prompt", {.entry = entry, .soundIn = Sound::swish4, .soundOut = Sound::swish1}), log(events) {
+        : LargeDialog(app, "prompt", {.entry = entry, .soundIn = Sound::swish4, .soundOut = Sound::swish1}),
+          log(events) {
         addButton("okBtn", "gfx/btn/any", {100, 300, 100, 100}, [this] {
             close();
             log.emplace_back("result");
@@ -25,7 +25,8 @@ struct Prompt : LargeDialog {
 };
 
 TEST(LargeDialog, GivesItsResultOnceHoweverOftenItIsTappedWhileLeaving) {
-    for (const auto entry : {DialogStyle::Entry::Fade, DialogStyle::Entry::FromBelow, DialogStyle::Entry::FromRight}) {
+    for (const auto entry :
+         {DialogStyle::Entry::Fade, DialogStyle::Entry::FromBelow, DialogStyle::Entry::FromRight}) {
         AppHarness harness;
         DialogHost host(harness.screen());
         std::vector<std::string> log;

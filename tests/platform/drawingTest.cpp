@@ -41,8 +41,9 @@ TEST(Drawing, TakesDoubledPicturesFromScaleTwoAndCentresTheContent) {
         int x, y;
         Color expected;
     };
-    for (const Case& c : {Case{smallScreen, 5, 5, red}, Case{normalScreen, 5, 5, green}, Case{tallScreen, 5, 80, black},
-                          Case{tallScreen, 5, 95, green}, Case{{1000, 480}, 335, 5, black}, Case{{1000, 480}, 345, 5, red}}) {
+    for (const Case& c :
+         {Case{smallScreen, 5, 5, red}, Case{normalScreen, 5, 5, green}, Case{tallScreen, 5, 80, black},
+          Case{tallScreen, 5, 95, green}, Case{{1000, 480}, 335, 5, black}, Case{{1000, 480}, 345, 5, red}}) {
         Studio studio(c.display);
         studio.putPicture("tile.png", 20, red, red);
         studio.putPicture("tile_2x.png", 40, green, green);
@@ -116,23 +117,29 @@ TEST(Drawing, RedrawsOnlyAfterAChangeAndFreesWhatNothingShows) {
 TEST(Drawing, GoesOnWithoutWhatCannotBeLoaded) {
     Studio studio(smallScreen);
     studio.putPicture("whole.png", 64, red, blue);
-    ASSERT_TRUE(replaceFile(studio.path() / "cut.png", readFile(studio.path() / "whole.png").text->substr(0, 40)));
-    for (const char* name : {"missing.png", "missing.png", "cut.png"}) studio.stage.add<Picture>(name, Box{0, 0, 9, 9});
+    ASSERT_TRUE(
+        replaceFile(studio.path() / "cut.png", readFile(studio.path() / "whole.png").text->substr(0, 40)));
+    for (const char* name : {"missing.png", "missing.png", "cut.png"})
+        studio.stage.add<Picture>(name, Box{0, 0, 9, 9});
     studio.stage.add<Label>("text", TextStyle{});
     EXPECT_FALSE(studio.harness.platform.assets.sound("missing.wav"));
     studio.harness.screenshot();
-    EXPECT_THAT(studio.harness.look().problems, ElementsAre("missing.png", fontFile(systemFont), "missing.wav", "cut.png"));
+    EXPECT_THAT(studio.harness.look().problems,
+                ElementsAre("missing.png", fontFile(systemFont), "missing.wav", "cut.png"));
 }
 
 TEST(Drawing, LabelsAlignShrinkAndSurviveBadText) {
     Harness harness;
     Group& stage = harness.platform.stage();
-    auto& label = stage.add<Label>("A rather long line", TextStyle{.size = 20, .align = Align::Right}, Point{300, 50});
+    auto& label =
+        stage.add<Label>("A rather long line", TextStyle{.size = 20, .align = Align::Right}, Point{300, 50});
     EXPECT_FLOAT_EQ(label.stageBounds().right(), 300);
     label.setMaxWidth(100);
     EXPECT_THAT(label.stageBounds().width, testing::AllOf(testing::Gt(90), testing::Le(100)));
 
-    label.setText("a\xFF" "b");
+    label.setText(
+        "a\xFF"
+        "b");
     const Bitmap invalid = harness.screenshot();
     label.setText("a\uFFFDb");
     EXPECT_TRUE(harness.screenshot().pixels == invalid.pixels);

@@ -25,7 +25,8 @@ TEST(DriverProtocol, CarriesOutCommandsAndReportsWhatCanBeSeen) {
     }
     EXPECT_EQ(harness.platform.now(), 1000);
     const std::string look = drive::execute(harness, "look");
-    EXPECT_THAT(look, HasSubstr(R"("fields":[{"text":" two \"words","x":10.0,"y":20.0,"w":200.0,"h":30.0}])"));
+    EXPECT_THAT(look,
+                HasSubstr(R"("fields":[{"text":" two \"words","x":10.0,"y":20.0,"w":200.0,"h":30.0}])"));
     EXPECT_THAT(look, HasSubstr(R"("texts":[{"text":"seen")"));
     EXPECT_THAT(look, Not(HasSubstr("beside")));
     EXPECT_THAT(look, Not(HasSubstr("hidden")));
@@ -33,8 +34,8 @@ TEST(DriverProtocol, CarriesOutCommandsAndReportsWhatCanBeSeen) {
 
 TEST(DriverProtocol, AnswersBadCommandsWithAnError) {
     Harness harness;
-    for (const char* line : {"", "jump", "\xFF", "tap 1", "tap a b", "tap 1 2 3", "wait -1", "key up", "alert 1", "type",
-                             "shot /no/such/folder/a.png"}) {
+    for (const char* line : {"", "jump", "\xFF", "tap 1", "tap a b", "tap 1 2 3", "wait -1", "key up",
+                             "alert 1", "type", "shot /no/such/folder/a.png"}) {
         EXPECT_THAT(drive::execute(harness, line), StartsWith(R"({"error":)")) << line;
     }
 }

@@ -1,11 +1,10 @@
-#include "platform/files.h"
-
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
 
+#include "platform/files.h"
 #include "platform/utf8.h"
 #include "support/folders.h"
 
@@ -40,7 +39,8 @@ TEST(Files, ReadsOnlyOrdinaryFilesInsideTheFolder) {
 
     const Folder folder(temp.path() / "inner");
     const std::string absolute = temp.path() / "secret";
-    for (const char* name : {"../secret", "folder/../../secret", absolute.c_str(), "folder", "pipe", "huge", ""}) {
+    for (const char* name :
+         {"../secret", "folder/../../secret", absolute.c_str(), "folder", "pipe", "huge", ""}) {
         const FileContents contents = folder.read(name);
         EXPECT_FALSE(contents.text) << name;
         EXPECT_NE(contents.error, "") << name;
@@ -49,7 +49,8 @@ TEST(Files, ReadsOnlyOrdinaryFilesInsideTheFolder) {
 
 TEST(Utf8, RepairsBadBytesAndCutsBetweenCharacters) {
     EXPECT_EQ(utf8::repaired("aé€😀"), "aé€😀");
-    EXPECT_EQ(utf8::repaired("\xC0\x80|\xED\xA0\x80|\xE2\x82"), "\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD|\uFFFD\uFFFD");
+    EXPECT_EQ(utf8::repaired("\xC0\x80|\xED\xA0\x80|\xE2\x82"),
+              "\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD|\uFFFD\uFFFD");
     EXPECT_EQ(utf8::firstCharacters("é€😀x", 3), "é€😀");
 }
 

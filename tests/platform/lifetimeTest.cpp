@@ -89,8 +89,12 @@ TEST(Scenes, TheOldSceneIsDeafAndGoneBeforeTheNewOneFadesIn) {
     Harness harness({.size = smallScreen});
     SceneManager& scenes = harness.platform.scenes();
     std::vector<std::string> log;
-    scenes.add("red", [&] { return std::make_unique<LoggingScene>(harness.platform, "red", Color{200, 0, 0}, log); });
-    scenes.add("blue", [&] { return std::make_unique<LoggingScene>(harness.platform, "blue", Color{0, 0, 200}, log); });
+    scenes.add("red", [&] {
+        return std::make_unique<LoggingScene>(harness.platform, "red", Color{200, 0, 0}, log);
+    });
+    scenes.add("blue", [&] {
+        return std::make_unique<LoggingScene>(harness.platform, "blue", Color{0, 0, 200}, log);
+    });
     scenes.changeScene("red");
     harness.waitForScene("red");
 

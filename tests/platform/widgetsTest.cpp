@@ -44,7 +44,8 @@ TEST(TextFields, EditWholeCharactersAndReportEveryStep) {
     auto& comment = platform.stage().add<TextField>(Box{20, 80, 200, 90}, style, TextField::Lines::Many);
     platform.stage().add<Rect>(platform.device.screen(), black).onTouch([](const Touch&) { return true; });
     std::vector<std::string> events;
-    name.onEdit([&](const EditEvent& e) { events.push_back("BeES"[static_cast<int>(e.phase)] + e.newCharacters); });
+    name.onEdit(
+        [&](const EditEvent& e) { events.push_back("BeES"[static_cast<int>(e.phase)] + e.newCharacters); });
 
     name.setText("Zoë");
     platform.typeText("nobody has the keyboard");
@@ -86,7 +87,8 @@ TEST(TextFields, KeepLongTextInsideTheirFrame) {
 
 TEST(Browser, OpensOnlyWebAddresses) {
     Harness harness;
-    for (const char* address : {"file:///etc/passwd", "--help", "https://a.example/ b", "https://a.example/?q=$(x)"}) {
+    for (const char* address :
+         {"file:///etc/passwd", "--help", "https://a.example/ b", "https://a.example/?q=$(x)"}) {
         harness.platform.openURL(address);
     }
     EXPECT_THAT(harness.look().opened, ElementsAre("https://a.example/?q=$(x)"));
