@@ -1,5 +1,8 @@
 #include "frontend/scenes.h"
 
+#include "frontend/landingscreen.h"
+#include "frontend/transScreen.h"
+#include "frontend/transToLanding.h"
 #include "platform/platform.h"
 #include "state/app.h"
 #include "state/sceneNames.h"
@@ -14,6 +17,10 @@ void registerScene(App& app, std::string_view name) {
 
 }  // namespace
 
-void registerScenes([[maybe_unused]] App& app) {}
+void registerScenes(App& app) {
+    registerScene<LandingScreen>(app, scene::landingscreen);
+    registerScene<TransScreen>(app, scene::transScreen);
+    registerScene<TransToLanding>(app, scene::transToLanding);
+}
 
 }  // namespace glyphspin

@@ -5,7 +5,6 @@
 
 #include "platform/geometry.h"
 #include "state/constants/palette.h"
-#include "state/constants/screen.h"
 
 /// The landing screen, the pre-game screen and the return scene.
 namespace glyphspin::constants::landing {
@@ -101,24 +100,23 @@ inline constexpr ThreeIcons threeIconsPoints;
 
 // The pre-game screen.
 
-inline constexpr Box transbkgpoint = bgpoint;
-inline constexpr Box transbkgpoint_ip5 = bgpoint_ip5;
-
 struct Cover {
     std::string_view gfx;
     Box box;
 };
 inline constexpr Cover transcoverpoint{"gfx/bkg/trans_cover.png", {6, 105, 308, 280}};
-inline constexpr Point translogopoint{160, 149};
+/// Without a heading for the fourth line.
+inline constexpr Cover transmpcoverpoint{"gfx/bkg/trans_cover_mp.png", transcoverpoint.box};
+inline constexpr Point translogopoint{160, 150};
 
 struct TransText {
-    float x = 62;
-    std::array<float, 4> y{216, 256, 296, 326};
-    float width = 234;
+    float x = 58;
+    std::array<float, 4> y{219, 256, 293, 330};
+    float width = 242;
     float fontsize = 17;
     Color fontcolor = palette::cream;
 
-    Point bottom{160, 361};
+    Point bottom{160, 363};
     float bottomwidth = 276;
     float bottomfontsize = 14;
     Color bottomfontcolor = palette::gold;

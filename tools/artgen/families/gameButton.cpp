@@ -43,7 +43,8 @@ void drawBadge(Canvas& canvas, Box box, const Badge& badge, ButtonState state) {
     const Box face = drawKey(canvas, box, radius, badge.color, state);
     const Box strip{face.x, face.bottom() - 16, face.width, 16};
     canvas.fill(Path::rounded(strip, 0, radius), Paint::vertical(palette::cream, palette::sand));
-    canvas.text(badge.collection, strip.inset(2.5F), {.size = 11, .color = palette::ink});
+    canvas.text(badge.collection, {strip.x + 4, strip.y, strip.width - 8, strip.height},
+                {.size = 11, .color = palette::ink});
 
     constexpr float iconRoom = 19;
     const TextStyle style{.face = Face::Title, .size = 19, .shadow = true};
@@ -69,15 +70,16 @@ void drawMiniBadge(Canvas& canvas, const Badge& badge, ButtonState state) {
 void drawBoardGameKey(Canvas& canvas, GameMode mode, ButtonState state) {
     const Box face = drawKey(canvas, canvas.bounds().inset(3), 10,
                              isTimed(mode) ? Color{84, 92, 204} : Color{36, 118, 186}, state);
-    constexpr float side = 24;
-    const float step = playerCount(mode) == 2 ? 20 : 14;
-    float x = face.x + 33 - (side + step * (playerCount(mode) - 1)) / 2;
+    const bool pair = playerCount(mode) == 2;
+    const float side = pair ? 30 : 25;
     for (const PlayerId player : seatsOf(mode)) {
-        const Box chip{x, face.centre().y - side / 2, side, side};
-        canvas.shadow(Path::ellipse(chip), {.blur = 2, .offset = {0, 1}});
-        canvas.fill(Path::ellipse(chip.inset(-0.8F)), palette::cream);
-        drawChip(canvas, chip, player);
-        x += step;
+        // Two sit side by side; a third joins them in front.
+        const int number = numberOf(player);
+        const Point seat =
+            number == 3 ? Point{0, 7} : Point{number == 1 ? -12.5F : 12.5F, pair ? 0.F : -6.5F};
+        const Box portrait = Box::around(Point{face.x + 33, face.centre().y} + seat, {side, side});
+        canvas.shadow(Path::ellipse(portrait), {.blur = 2, .offset = {0, 1}});
+        drawAvatar(canvas, portrait, player, number);
     }
 
     const Box words{face.x + 66, face.y + 4, face.width - 70, 21};

@@ -20,17 +20,18 @@ void drawLogoStand(Canvas& canvas, Box frame) {
     }
 }
 
-/// The fourth line names itself, and the board game has none, so it goes without a heading.
-void drawCover(Canvas& canvas, Box frame) {
-    constexpr std::pair<std::string_view, Icon> headings[] = {
-        {"UP NEXT", Icon::Play}, {"PLAYING", Icon::Person}, {"SAVED GAME", Icon::Flag}};
+void drawCover(Canvas& canvas, Box frame, std::size_t lines) {
+    constexpr std::pair<std::string_view, Icon> headings[] = {{"GAME", Icon::Play},
+                                                              {"PLAYING", Icon::Person},
+                                                              {"SAVED GAME", Icon::Flag},
+                                                              {"NEXT PUZZLE", Icon::Grid}};
     const TransText& text = transtxtposarray;
     drawLogoStand(canvas, frame);
-    for (std::size_t i = 0; i < std::size(headings); ++i) {
-        const Point badge{text.x - 23, text.y[i] - 6};
-        canvas.fill(Path::circle(badge, 14), palette::night.withAlpha(110));
+    for (std::size_t i = 0; i < lines; ++i) {
+        const Point badge{text.x - 22, text.y[i] - 6};
+        canvas.fill(Path::circle(badge, 13.5F), palette::night.withAlpha(110));
         drawIcon(canvas, headings[i].second, Box::around(badge, {15, 15}), palette::aqua);
-        drawCaption(canvas, headings[i].first, {text.x, text.y[i] - 20, text.width, 10}, TextAlign::Left);
+        drawCaption(canvas, headings[i].first, {text.x, text.y[i] - 19.5F, text.width, 10}, TextAlign::Left);
     }
     const float footTop = 2 * text.bottom.y - frame.bottom();
     canvas.fill(Path::rounded({frame.x + 1, footTop, frame.width - 2, frame.bottom() - footTop - 1}, 0, 15),
@@ -43,7 +44,7 @@ void drawSponsorCover(Canvas& canvas, Box frame) {
 }
 
 /// `contents` draws in the coordinates of the screen.
-void addCover(Catalogue& catalogue, const Cover& cover, void (*contents)(Canvas&, Box)) {
+void addCover(Catalogue& catalogue, const Cover& cover, const std::function<void(Canvas&, Box)>& contents) {
     catalogue.add(cover.gfx, cover.box.size(), [=](Canvas& canvas) {
         canvas.transformed(Transform::translation(cover.box.topLeft() * -1), [&] {
             drawDialog(canvas, cover.box);
@@ -55,7 +56,8 @@ void addCover(Catalogue& catalogue, const Cover& cover, void (*contents)(Canvas&
 }  // namespace
 
 void addPreGamePictures(Catalogue& catalogue) {
-    addCover(catalogue, transcoverpoint, drawCover);
+    addCover(catalogue, transcoverpoint, [](Canvas& canvas, Box frame) { drawCover(canvas, frame, 4); });
+    addCover(catalogue, transmpcoverpoint, [](Canvas& canvas, Box frame) { drawCover(canvas, frame, 3); });
     addCover(catalogue, transminicoverpoint, drawSponsorCover);
     addButton(catalogue, transactionbtngfx, transactionbtnpoint,
               {.label = "Our Sponsor", .icon = Icon::Globe, .textSize = 17});

@@ -1,0 +1,163 @@
+#include "frontend/landingscreen.h"
+
+#include "controls/blackBoxes.h"
+#include "frontend/firstTime.h"
+#include "frontend/launchBackground.h"
+#include "platform/label.h"
+#include "platform/platform.h"
+#include "platform/utf8.h"
+#include "state/app.h"
+#include "state/avatars.h"
+#include "state/gameChoices.h"
+#include "state/sceneNames.h"
+
+namespace glyphspin {
+namespace {
+
+using namespace constants::landing;
+
+constexpr Millis panelMoveTime = 250;
+constexpr Millis preGameEffectTime = 300;
+
+/// From the fifth launch on, the author bar takes turns with the board game's.
+bool offersBoardGame(const PrefMgr& preferences) {
+    const int launches = preferences.returnTimesOpened();
+    return launches >= 5 && launches % 2 == 1;
+}
+
+std::string shortName(const std::string& name) {
+    constexpr std::size_t longestWhole = 16;
+    if (utf8::decode(name).size() <= longestWhole) return name;
+    return utf8::firstCharacters(name, longestWhole - 2) + "...";
+}
+
+}  // namespace
+
+LandingScreen::LandingScreen(App& app)
+    : Scene(app.platform),
+      app_(app),
+      sol_(addDrawer(Panel::Sol, "solbar", solbargfx, solbarpoint, soltriplebkggfx, soltriplebkgpoint)),
+      mp_(addDrawer(Panel::Mp, "mpbar", mpbargfx, mpbarpoint, solregbkggfx, solregbkgpoint)),
+      ident_(addDrawer(Panel::Ident, "identbar", identbargfx, identbarpoint, playidbkggfx, playidbkgpoint)),
+      namesAndIcons_(ident_.contents.add<Group>()) {
+    addLaunchBackground(*this, app.Constants.isIPhone5);
+    addGameButtons();
+    refreshPlayerNamesAndIcons();
+    ident_.contents.add<Button>(app, "changeIdentityBtn", changeIDbtngfx, changeIDbtnpoint);
+    addBottomRow();
+    addTopBottomBlackBoxes(*this, app.Constants.isIPhone5);
+}
+
+void LandingScreen::enter() {
+    app_.sounds.play(Sound::reveal_low);
+    bringInBars();
+}
+
+LandingScreen::Drawer LandingScreen::addDrawer(Panel panel, std::string_view id, std::string_view bargfx,
+                                               Box barpoint, std::string_view bkggfx, Box bkgpoint) {
+    auto& group = add<Group>();
+    group.setPosition(barpoint.topLeft() + Point{0, app_.Constants.iPhone5AddY});
+    group.add<Picture>(bkggfx, bkgpoint);
+    bars_.push_back(&group.add<Button>(app_, id, bargfx, drawerBar, [this, panel] { movePanels(panel); }));
+    return {panel, group, group.add<Group>(), group.position()};
+}
+
+void LandingScreen::addGameButtons() {
+    const bool miniLayout = app_.GBL.miniActive;
+    for (const GameChoice& choice : gameChoices) {
+        if (choice.subType == GameSubtype::Mini && !miniLayout) continue;
+        Group& contents = (isBoardGame(choice.gameName) ? mp_ : sol_).contents;
+        auto& button = contents.add<Button>(app_, choice.id, choice.gfx, choice.point.box,
+                                            [this, &choice] { onGameButton(choice); });
+        if (miniLayout) {
+            button.setPosition(choice.point.mini);
+            button.setScale(choice.point.miniScale);
+        }
+    }
+}
+
+void LandingScreen::addBottomRow() {
+    const Point lower{0, app_.Constants.iPhone5AddY};
+    const std::string_view qvmgfx = offersBoardGame(app_.prefObject) ? boardgamebargfx : qvmbargfx;
+    bars_.push_back(&add<Button>(app_, "hiscoresbar", hiscoresbargfx, hiscoresbarpoint.moved(lower)));
+    bars_.push_back(&add<Button>(app_, "qvmbar", qvmgfx, qvmbarpoint.moved(lower)));
+    add<Picture>(bottomedge, bottomedgepoint.moved(lower));
+}
+
+void LandingScreen::refreshPlayerNamesAndIcons() {
+    const ThreeIcons& row = threeIconsPoints;
+    const TextStyle style{app_.Constants.HelveticaLT, row.fontsize, row.namecolor};
+    namesAndIcons_.removeChildren();
+    float shift = 0;
+    for (const PlayerId player : allPlayers) {
+        const std::string name = shortName(app_.prefObject.getPref(pref::playerName(player)));
+        namesAndIcons_.add<Label>(name, style, Point{row.namestartx + shift, row.namey})
+            .setMaxWidth(row.namewidth);
+        namesAndIcons_.add<Picture>(
+            avatarPicture(player, app_.prefObject.getPref(pref::playerIcon(player))),
+            Box::around({row.iconstartx + shift, row.icony}, constants::player::iconBasePoint));
+        shift += row.xspacing;
+    }
+}
+
+void LandingScreen::bringInBars() {
+    const auto bringIn = [this](DisplayObject& object, Millis time, Action onArrival = {}) {
+        const float rest = object.y();
+        object.setY(app_.Constants.isIPhone5 ? 620 : 550);
+        object.tween({.time = time, .y = rest}, std::move(onArrival));
+    };
+    allButtonsAndBarsInactive();
+    bringIn(sol_.group, 800, [this] { setBarsActive(); });
+    bringIn(mp_.group, 750);
+    bringIn(ident_.group, 700);
+    for (Button* bottomBar : childrenOf<Button>()) bringIn(*bottomBar, 650);
+}
+
+void LandingScreen::movePanels(Panel which) {
+    allButtonsAndBarsInactive();
+    slideTo(which == open_ ? Panel::None : which, [this] { setOpenPanelActive(); });
+}
+
+void LandingScreen::collapseForDialog() {
+    allButtonsAndBarsInactive();
+    if (open_ != Panel::None) slideTo(Panel::None, {});
+}
+
+void LandingScreen::slideTo(Panel open, Action onArrival) {
+    app_.sounds.play(open > open_ ? Sound::swish4 : Sound::swish1);
+    open_ = open;
+    // A drawer that opens lifts those above it too.
+    const float rise = open == Panel::Sol ? sol1PanelMoveDist : stdPanelMoveDist;
+    for (const Drawer* drawer : drawers()) {
+        const float y = drawer->rest.y - (drawer->panel <= open ? rise : 0);
+        drawer->group.tween({.time = panelMoveTime, .y = y}, std::exchange(onArrival, {}));
+    }
+}
+
+void LandingScreen::setBarsActive() {
+    for (Button* bar : bars_) bar->setActive(true);
+}
+
+void LandingScreen::returnFromIDScreen() {
+    setOpenPanelActive();
+}
+
+void LandingScreen::setOpenPanelActive() {
+    setBarsActive();
+    for (const Drawer* drawer : drawers()) setButtonsActive(drawer->contents, drawer->panel == open_);
+}
+
+void LandingScreen::allButtonsAndBarsInactive() {
+    for (Button* bar : bars_) bar->setActive(false);
+    for (const Drawer* drawer : drawers()) setButtonsActive(drawer->contents, false);
+}
+
+void LandingScreen::onGameButton(const GameChoice& choice) {
+    app_.GBL.gamemode = choice.gameName;
+    app_.GBL.gamesubtype = choice.subType;
+    const std::string_view next = sceneAfterGameButton(app_);
+    if (next == scene::transScreen) platform().scenes().setEffectTime(preGameEffectTime);
+    platform().scenes().changeScene(next);
+}
+
+}  // namespace glyphspin

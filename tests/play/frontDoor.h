@@ -1,0 +1,43 @@
+#pragma once
+
+#include "state/app.h"
+#include "state/sceneNames.h"
+#include "support/harness.h"
+
+namespace glyphspin::test {
+
+/// The game on its landing screen. The scenes beyond the pre-game screen are blank, so that a test sees
+/// where the front end leads and nothing of what happens there.
+class FrontDoor : public Game {
+public:
+    explicit FrontDoor(const Launch& launch = {}) : Game(launch) {
+        using namespace scene;
+        for (const std::string_view name :
+             {di_firsttime_play, di_firstchallenge, gamescreen, gamescreenchallenge, gamescreenfinder,
+              gamescreenfrenzy, gamescreenwsf}) {
+            platform.scenes().add(name, [this] { return std::make_unique<Scene>(platform); });
+        }
+        waitForButton("solbar");
+    }
+
+    PrefMgr& preferences() const { return app().prefObject; }
+    std::string sceneName() { return platform.scenes().currentName(); }
+
+    /// Opens the button's drawer and presses it.
+    void choose(std::string_view gameButton) {
+        press(gameButton.starts_with("mp") ? "mpbar" : "solbar");
+        waitForButton(gameButton);
+        press(gameButton);
+    }
+
+    /// As a game screen does when it is left.
+    void goHome() {
+        platform.scenes().changeScene(scene::transToLanding);
+        waitForScene(scene::landingscreen);
+        waitForButton("solbar");
+    }
+};
+
+inline constexpr LocalTime miniSeason{2013, 1, 10};
+
+}  // namespace glyphspin::test
