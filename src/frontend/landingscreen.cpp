@@ -31,6 +31,12 @@ std::string shortName(const std::string& name) {
     return utf8::firstCharacters(name, longestWhole - 2) + "...";
 }
 
+void takeMiniPlace(Button& button, const GameButtonPoint& point) {
+    button.setPosition(point.mini);
+    button.setScale(point.miniScale);
+    button.setTouchArea({point.miniOverlap, 0, point.box.width - 2 * point.miniOverlap, point.box.height});
+}
+
 }  // namespace
 
 LandingScreen::LandingScreen(App& app)
@@ -69,10 +75,7 @@ void LandingScreen::addGameButtons() {
         Group& contents = (isBoardGame(choice.gameName) ? mp_ : sol_).contents;
         auto& button = contents.add<Button>(app_, choice.id, choice.gfx, choice.point.box,
                                             [this, &choice] { onGameButton(choice); });
-        if (miniLayout) {
-            button.setPosition(choice.point.mini);
-            button.setScale(choice.point.miniScale);
-        }
+        if (miniLayout) takeMiniPlace(button, choice.point);
     }
 }
 

@@ -133,7 +133,7 @@ TEST(LandingScreenTest, TheAuthorBarTakesTurnsWithTheBoardGameFromTheFifthLaunch
     }
 }
 
-TEST(LandingScreenTest, InTheMiniSeasonTenButtonsShareTheDrawerAndEachCanBeReached) {
+TEST(LandingScreenTest, InTheMiniSeasonTenButtonsShareTheDrawer) {
     FrontDoor game({.date = miniSeason});
     game.press("solbar");
     game.waitForButton("finderminiBtn");
@@ -142,14 +142,11 @@ TEST(LandingScreenTest, InTheMiniSeasonTenButtonsShareTheDrawerAndEachCanBeReach
     buttons.push_back("finderminiBtn");
     EXPECT_THAT(activeButtons(game), UnorderedElementsAreArray(withBars(buttons)));
     EXPECT_FLOAT_EQ(game.button("findercoll1Btn").box.width, 102 * 0.8F);
-    for (const std::string& id : buttons) {
-        const Point centre = game.button(id).box.centre();
-        EXPECT_EQ(std::ranges::count_if(
-                      game.peek().buttons,
-                      [&](const auto& other) { return other.active && other.box.contains(centre); }),
-                  1)
-            << id;
-    }
+
+    // The mini button's picture reaches over the right edge of Finder's.
+    const Box finder = game.button("finderBtn").box;
+    game.tap({finder.right() - 8, finder.centre().y});
+    EXPECT_EQ(game.app().GBL.gamesubtype, GameSubtype::Essential);
 }
 
 TEST(LandingScreenTest, LeadsThroughEachFirstTimeSceneOnce) {

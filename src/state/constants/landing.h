@@ -50,6 +50,8 @@ struct GameButtonPoint {
     Box box;
     Point mini = box.topLeft();
     float miniScale = 1;
+    /// The pictures overlap in that layout, so this much of each clear side leaves touches to the neighbour.
+    float miniOverlap = 3;
 };
 
 inline constexpr std::string_view finderbtngfx = "gfx/btn/ldg_finder_btn";
@@ -71,7 +73,7 @@ inline constexpr GameButtonPoint frenzycoll1btnpoint{{-51, 176, 102, 52}, {-76, 
 inline constexpr std::string_view challengecoll1btngfx = "gfx/btn/ldg_chall_coll1_btn";
 inline constexpr GameButtonPoint challengecoll1btnpoint{{49, 176, 102, 52}, {72, 176}, 0.8F};
 inline constexpr std::string_view finderminibtngfx = "gfx/btn/ldg_finder_mini_btn";
-inline constexpr GameButtonPoint finderminibtnpoint{{-64, 30, 124, 72}};
+inline constexpr GameButtonPoint finderminibtnpoint{.box = {-64, 30, 124, 72}, .miniOverlap = 13};
 
 inline constexpr std::string_view mp2btngfx = "gfx/btn/ldg_mp2_btn";
 inline constexpr GameButtonPoint mp2btnpoint{{-150, 39, 150, 52}};

@@ -41,9 +41,11 @@ void drawEmblem(Canvas& canvas, Point centre) {
 void drawLaunch(Canvas& canvas) {
     const float extra = canvas.bounds().height - constants::bgpoint.height;
     drawBackground(canvas, canvas.bounds());
+    // A tall screen has room for the name in two rows.
+    const Box name{6, 32, 308, 48 + extra * 0.73F};
     drawEmblem(canvas, {160, 210 + extra});
-    drawWordmark(canvas, {6, 32 + extra * 0.68F, 308, 48});
-    canvas.text("TRACE WORDS  ·  MAKE CONNECTIONS", {20, 88 + extra * 0.68F, 280, 14},
+    drawWordmark(canvas, name);
+    canvas.text("TRACE WORDS  ·  MAKE CONNECTIONS", {20, name.bottom() + 7, 280, 14},
                 {.size = 12, .color = palette::mist, .tracking = 0.12F});
 }
 
