@@ -43,7 +43,8 @@ void LetterBoardBase::makeNewCardSet(LetterGrid letters, const std::vector<std::
     for (int number = 1; number <= places.count(); ++number) {
         const Square place = places.squareAt(number);
         auto& card = cards_.add<LetterCard>(app_, place, number, layout_.dealInfo);
-        card.setPosition(boxOf({(place.row - 1) * size.height + 1, (place.col - 1) * size.width + 1}).topLeft());
+        card.setPosition(
+            boxOf({(place.row - 1) * size.height + 1, (place.col - 1) * size.width + 1}).topLeft());
         if (cardPictures.empty()) {
             card.showTiles(faces[number - 1], layout_.spacing);
         } else {

@@ -71,7 +71,8 @@ std::unique_ptr<Group> buildWordGraphic(const LetterBoardBase& board, const Squa
             const Box box{1 + (col - span.mincol) * tile, 1 + (row - span.minrow) * tile, tile, tile};
             tiles.add<Picture>(letterPicture(board.letters().at(square)), box);
             const std::optional<PlayerId> owner = board.square(square).owner();
-            if (owner && (!wordChipsOnly || contains(word, square))) chips.add<Picture>(chipPicture(*owner), box);
+            if (owner && (!wordChipsOnly || contains(word, square)))
+                chips.add<Picture>(chipPicture(*owner), box);
         }
     }
     return graphic;

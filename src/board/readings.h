@@ -12,7 +12,10 @@ struct Readings {
     /// `isWord` is asked about each reading.
     template <class Test>
     Readings(const std::string& traced, const Test& isWord)
-        : word(traced), reverse(reverseString(traced)), wordCounts(isWord(word)), reverseCounts(isWord(reverse)) {}
+        : word(traced),
+          reverse(reverseString(traced)),
+          wordCounts(isWord(word)),
+          reverseCounts(isWord(reverse)) {}
 
     /// The reading that is taken: the traced one, unless only its reverse is a word.
     std::optional<std::string> made() const {

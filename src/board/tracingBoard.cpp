@@ -29,7 +29,8 @@ void TracingBoard::touched(const Touch& touch) {
         dropPress();
         if (const auto square = squareUnder(touch.point)) thisLetterTouched(*square);
     } else if (touch.phase == TouchPhase::Ended && pressed_) {
-        if (squareUnder(touch.point) == pressed_ || returnPointDistance(touch.start, touch.point) < forgivenSlip)
+        if (squareUnder(touch.point) == pressed_ ||
+            returnPointDistance(touch.start, touch.point) < forgivenSlip)
             return finishLetterTouch(pressed_);
         dropPress();
         app().sounds.play(Sound::thwack2);

@@ -70,6 +70,29 @@ void Harness::waitForScene(std::string_view name) {
               name);
 }
 
+drive::Look::Square Harness::square(Square square) {
+    const std::vector<drive::Look::Square> squares = peek().squares;
+    const auto found = std::ranges::find(squares, nameOf(square), &drive::Look::Square::name);
+    if (found == squares.end()) throw std::runtime_error("no square " + nameOf(square));
+    return *found;
+}
+
+void Harness::tapSquare(Square square) {
+    const drive::Look::Square target = this->square(square);
+    if (!target.inView) throw std::runtime_error("square " + target.name + " is out of reach");
+    tap(target.centre);
+    wait(350);
+}
+
+void Harness::trace(const Squares& squares) {
+    for (const Square square : squares) tapSquare(square);
+}
+
+void Harness::waitForBoard() {
+    waitUntil([this] { return std::ranges::any_of(peek().squares, &drive::Look::Square::inView); },
+              "the board");
+}
+
 bool Harness::canPress(std::string_view id) {
     const auto found = frontmost(peek(), id);
     return found && found->active;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "drive/simulator.h"
+#include "state/grid.h"
 #include "support/folders.h"
 
 namespace glyphspin {
@@ -52,6 +53,13 @@ public:
     void waitForButton(std::string_view id);
     /// Until the scene is live and its crossfade is over.
     void waitForScene(std::string_view name);
+
+    drive::Look::Square square(Square square);
+    /// Taps a square, which must be in view, and waits until another tap would not make a double tap.
+    void tapSquare(Square square);
+    void trace(const Squares& squares);
+    /// Until the cards are dealt and the board takes touches.
+    void waitForBoard();
 
     bool canPress(std::string_view id);
     /// Whether the words stand anywhere in the visible text, read across the lines of a wrapped one.

@@ -1,5 +1,7 @@
 #include "drive/look.h"
 
+#include "board/letterBoardBase.h"
+#include "board/letterSquare.h"
 #include "controls/radiobtn.h"
 #include "dialogs/largeDialog.h"
 #include "platform/label.h"
@@ -30,12 +32,36 @@ void noteVisible(const DisplayObject& object, Box box, Look& look) {
     }
 }
 
+void noteSquares(const LetterBoardBase& board, Box view, Look& look) {
+    look.squares.clear();
+    const Grid grid = board.layout().grid;
+    for (int number = 1; number <= grid.count(); ++number) {
+        const Square square = grid.squareAt(number);
+        const std::optional<PlayerId> owner = board.square(square).owner();
+        const Point centre = board.toStage(board.boxOf(square).centre());
+        look.squares.push_back({nameOf(square), board.letters().at(square),
+                                std::string(owner ? textOf(*owner) : "reg"), centre,
+                                board.active() && view.contains(centre)});
+    }
+}
+
+/// A button takes the touches that would otherwise reach a square beneath it.
+void hideSquaresUnderButtons(Look& look) {
+    for (const Look::Button& button : look.buttons) {
+        for (Look::Square& square : look.squares) {
+            if (button.active && button.box.contains(square.centre)) square.inView = false;
+        }
+    }
+}
+
 /// `view` is the part of the screen in which the object can be seen: empty under a hidden parent.
 void walk(const DisplayObject& object, Box view, Look& look) {
     noteListed(object, look);
     if (!object.showing()) view = {};
     const Box box = object.stageBounds();
     if (!view.intersected(box).empty()) noteVisible(object, box, look);
+
+    if (const auto* board = dynamic_cast<const LetterBoardBase*>(&object)) noteSquares(*board, view, look);
 
     const auto* group = dynamic_cast<const Group*>(&object);
     if (!group || dynamic_cast<const TextField*>(group)) return;
@@ -52,6 +78,7 @@ Look lookAt(Platform& platform) {
               .live = platform.liveCounts()};
     if (const Alert* alert = platform.alerts().showing()) look.alert = *alert;
     walk(platform.stage(), platform.device.screen(), look);
+    hideSquaresUnderButtons(look);
     return look;
 }
 

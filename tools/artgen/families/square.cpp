@@ -7,7 +7,7 @@ namespace {
 using namespace constants::letterboard;
 
 constexpr float side = squareArtSize.width;
-constexpr Size outlineSize{side * outlineScale, side * outlineScale};
+constexpr Size outlineSize{side * outlineScale, side* outlineScale};
 constexpr float ringRadius = side * 0.43F;
 
 /// The middle of a tile's face, which its thick lower edge pushes up a little.
@@ -63,7 +63,8 @@ void drawRedX(Canvas& canvas) {
 
 void addSquarePictures(Catalogue& catalogue) {
     for (char letter = 'A'; letter <= 'Z'; ++letter)
-        catalogue.add(letterPicture(letter), squareArtSize, [=](Canvas& canvas) { drawLetter(canvas, letter); });
+        catalogue.add(letterPicture(letter), squareArtSize,
+                      [=](Canvas& canvas) { drawLetter(canvas, letter); });
     for (const PlayerId player : allPlayers) {
         catalogue.add(chipPicture(player), squareArtSize, [=](Canvas& canvas) {
             drawChip(canvas, Box::around(faceCentre(canvas), {side * 0.95F, side * 0.95F}), player);
