@@ -48,6 +48,8 @@ public:
     /// A board is off until its screen switches it on. Switching it off ends the touch under way.
     void setActive(bool active);
     bool active() const { return active_; }
+    /// Whether a touch would be heard just now.
+    virtual bool listening() const { return active_; }
 
     /// Takes other letters, on new cards that wait for the deal. The cards are made of letter tiles, unless
     /// a picture is named for each.

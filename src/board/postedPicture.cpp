@@ -87,9 +87,9 @@ SquareBounds postedBounds(Grid grid, const Squares& word) {
     return span;
 }
 
-std::unique_ptr<Group> buildPostedPicture(App& app, const LetterBoardBase& board, std::string_view caption,
-                                          const PostingStyle& style) {
-    if (app.GBL.lastWordMade.empty() || app.GBL.lastSquarePropArray.empty()) return nullptr;
+std::optional<PostedPicture> buildPostedPicture(App& app, const LetterBoardBase& board,
+                                                std::string_view caption, const PostingStyle& style) {
+    if (app.GBL.lastWordMade.empty() || app.GBL.lastSquarePropArray.empty()) return std::nullopt;
     const bool small = app.platform.device.contentScale < 0.75F;
     const PostLayout& layout = small ? smallLayout : normalLayout;
     auto graphic = buildWordGraphic(board, app.GBL.lastSquarePropArray, small ? style.smallTile : normalTile,
@@ -117,7 +117,7 @@ std::unique_ptr<Group> buildPostedPicture(App& app, const LetterBoardBase& board
     };
     addFootnote(longDate(app.todayShortDate()), layout.textSize, layout.dateY);
     addFootnote(app.Constants.glyphspinurl, layout.addressSize, layout.addressY);
-    return picture;
+    return PostedPicture{std::move(picture), app.GBL.lastWordMade};
 }
 
 }  // namespace glyphspin

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string_view>
 
+#include "dialogs/postedPicture.h"
 #include "state/grid.h"
 
 namespace glyphspin {
 
 class App;
-class Group;
 class LetterBoardBase;
 
 struct PostingStyle {
@@ -22,8 +22,8 @@ struct PostingStyle {
 SquareBounds postedBounds(Grid grid, const Squares& word);
 
 /// The picture to post: the word that the board kept for posting, as it lies there, beside the game's icon
-/// and the caption. Null when no word was kept.
-std::unique_ptr<Group> buildPostedPicture(App& app, const LetterBoardBase& board, std::string_view caption,
-                                          const PostingStyle& style = {});
+/// and the caption. None when no word was kept.
+std::optional<PostedPicture> buildPostedPicture(App& app, const LetterBoardBase& board,
+                                                std::string_view caption, const PostingStyle& style = {});
 
 }  // namespace glyphspin

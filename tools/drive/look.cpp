@@ -41,7 +41,7 @@ void noteSquares(const LetterBoardBase& board, Box view, Look& look) {
         const Point centre = board.toStage(board.boxOf(square).centre());
         look.squares.push_back({nameOf(square), board.letters().at(square),
                                 std::string(owner ? textOf(*owner) : "reg"), centre,
-                                board.active() && view.contains(centre)});
+                                board.listening() && view.contains(centre)});
     }
 }
 

@@ -39,4 +39,39 @@ inline constexpr std::string_view redxgfx = "gfx/glychips/redx.png";
 /// Rings and connectors reach a little beyond their square.
 inline constexpr float outlineScale = 1.25F;
 
+// The big board.
+inline constexpr float letterspacing = 38;
+/// The window that it is seen through: all of it at half scale, or 8 by 8 squares magnified.
+inline constexpr Box stagepospt{8, 66, 8 * letterspacing, 8 * letterspacing};
+/// `cardPicture` in board/boardPictures.h gives the whole name.
+inline constexpr std::string_view cardbasename = "gfx/cards/card";
+inline constexpr Size cardpoint{4 * letterspacing, 4 * letterspacing};
+
+/// One of the two bars that show which part of the magnified board is in view.
+struct ScrollBar {
+    std::string_view bkg;
+    std::string_view indicator;
+    Box box;
+};
+
+inline constexpr ScrollBar horizontalbar{
+    "gfx/game/scroll_h.png",
+    "gfx/game/scroll_h_thumb.png",
+    {stagepospt.x + 2, stagepospt.bottom() + 1, stagepospt.width - 4, 4}};
+inline constexpr ScrollBar verticalbar{"gfx/game/scroll_v.png",
+                                       "gfx/game/scroll_v_thumb.png",
+                                       {stagepospt.right() + 1, stagepospt.y + 2, 4, stagepospt.height - 4}};
+/// The length of the moving part of a bar.
+inline constexpr float buttondim = horizontalbar.box.width / 2;
+
+/// A row of numbered pictures; `framePictures` in board/boardPictures.h gives their names.
+struct Frames {
+    std::string_view gfx;
+    int numpics;
+    Size size;
+};
+
+inline constexpr Frames ripple{"gfx/game/ripple", 16, {120, 120}};
+inline constexpr Frames hourglass{"gfx/game/hourglass", 8, {40, 40}};
+
 }  // namespace glyphspin::constants::letterboard
