@@ -2,6 +2,7 @@
 
 #include "board/letterBoardBase.h"
 #include "board/letterSquare.h"
+#include "controls/dialogue_timed.h"
 #include "controls/radiobtn.h"
 #include "dialogs/largeDialog.h"
 #include "platform/label.h"
@@ -15,6 +16,8 @@ namespace {
 void noteListed(const DisplayObject& object, Look& look) {
     if (const auto* dialog = dynamic_cast<const LargeDialog*>(&object))
         look.dialogs.push_back(dialog->name());
+    if (const auto* banner = dynamic_cast<const TimedBanner*>(&object))
+        look.banners.push_back(banner->name());
 }
 
 void noteVisible(const DisplayObject& object, Box box, Look& look) {

@@ -1,0 +1,81 @@
+#include "controls/turnPanel.h"
+
+#include "controls/countDownTimerMgr.h"
+#include "platform/picture.h"
+#include "state/app.h"
+
+namespace glyphspin {
+namespace {
+
+using namespace constants::scorepanel;
+
+constexpr Point belowScreen{7, 550};
+constexpr Millis moveTime = 600;
+constexpr Millis blinkDuration = 1500;
+
+}  // namespace
+
+TurnPanel::TurnPanel(App& app, PlayerId id, GameMode mode, TurnKeeper& screen)
+    : ScorePanel(app, id, mode, belowScreen), screen_(screen) {
+    if (isTimed(mode)) {
+        countDown_ = &add<CountDownTimerMgr>(app, TextStyle{app.Constants.Frutiger87EBC},
+                                             app.prefObject.getPref(pref::speedGameMinutes),
+                                             [&screen, id] { return screen.thisPlayersTimeExpired(id); });
+        useClock(*countDown_);
+    }
+    playerTurnJustChanged();
+}
+
+void TurnPanel::playerTurnJustChanged() {
+    killBlinkingListenerIfActive();
+    takePlace();
+    blinkForPlayerTurn();
+    if (onTurn_) toFront();
+}
+
+void TurnPanel::blinkForPlayerTurn() {
+    if (!onTurn_) return;
+    killBlinkingListenerIfActive();
+    blink_ = every(blinkDuration, [this] { highlight().setVisible(!highlight().visible()); });
+    resumeClockAfterPause();
+}
+
+void TurnPanel::killBlinkingListenerIfActive() {
+    if (!blink_.running()) return;
+    blink_.cancel();
+    highlight().setVisible(false);
+    pauseClockForGamePause();
+}
+
+void TurnPanel::setNewClockMinutes(int minutes) {
+    if (countDown_) countDown_->setNewStartTime(minutes);
+}
+
+void TurnPanel::showThisPlayerIsWinner() {
+    if (!onTurn_) return;
+    setTitle("WINNER!");
+    if (countDown_) countDown_->hideTimeFieldGameEnd();
+}
+
+void TurnPanel::resetSameGame() {
+    killBlinkingListenerIfActive();
+    ScorePanel::resetSameGame();
+}
+
+void TurnPanel::takePlace() {
+    const std::vector<PlayerId> order = screen_.returnPlayerTurnArray();
+    const auto rank = static_cast<std::size_t>(std::ranges::find(order, id()) - order.begin());
+    onTurn_ = rank == 0;
+    if (onTurn_) {
+        showFullPanel();
+    } else {
+        showSmallPanel();
+    }
+
+    const Point place = order.size() == 2 ? scorepanels2player.at(rank) : scorepanels3player.at(rank);
+    move_.cancel();
+    if (place.y == y()) return setPosition(place);
+    move_ = tween({.time = moveTime, .x = place.x, .y = place.y});
+}
+
+}  // namespace glyphspin
