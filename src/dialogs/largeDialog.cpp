@@ -50,6 +50,13 @@ Button& LargeDialog::addButton(std::string_view id, std::string_view baseName, B
     return dialogue_.add<Button>(app_, id, baseName, box, std::move(onRelease));
 }
 
+Button& LargeDialog::addExitButton(std::string_view id, std::string_view baseName, Box box, Action result) {
+    return addButton(id, baseName, box, [this, result = std::move(result)] {
+        close();
+        if (result) result();
+    });
+}
+
 void LargeDialog::pulse(DisplayObject& button) {
     const float alpha = button.alpha() < 1 ? 1 : pulseAlpha;
     button.tween({.time = pulseTime, .alpha = alpha}, [&button] { pulse(button); });

@@ -50,6 +50,8 @@ protected:
     /// Holds all the content. It is what slides.
     Group& dialogue() const { return dialogue_; }
     Button& addButton(std::string_view id, std::string_view baseName, Box box, Action onRelease);
+    /// A button that starts the exit and tells its result at once, while the dialog is still leaving.
+    Button& addExitButton(std::string_view id, std::string_view baseName, Box box, Action result = {});
     /// Keeps a close button fading gently down and up.
     static void pulse(DisplayObject& button);
 

@@ -10,6 +10,7 @@
 #include "artgen/kit/brand.h"
 #include "artgen/kit/button.h"
 #include "artgen/kit/canvas.h"
+#include "artgen/kit/dialog.h"
 #include "artgen/kit/icon.h"
 #include "artgen/kit/panel.h"
 #include "artgen/kit/tile.h"

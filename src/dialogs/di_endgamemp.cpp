@@ -1,0 +1,22 @@
+#include "dialogs/di_endgamemp.h"
+
+#include "dialogs/dialogText.h"
+#include "state/app.h"
+#include "state/constants/dialogueGameOver.h"
+
+namespace glyphspin {
+
+using namespace constants::dialogue;
+
+BoardGameEndPanel::BoardGameEndPanel(App& app, Listener& screen, const EndTexts& texts)
+    : EndPanel(app, gameovermp, texts) {
+    addHomeButton(screen, gameovermpHomebtngfx, gameovermpHomebtnpt);
+    addPlayAgainButton(screen, gameovermpAgainbtngfx, gameovermpAgainbtnpt);
+    addPostButton(screen, postfacebookmpbtngfx, postfacebookmpbtnpt);
+
+    TextPlace caption = gameovermppostcaption;
+    caption.box = inRow(caption.box);
+    addLine(dialogue(), "Post the Winning Word!", app.Constants.Frutiger67BC, caption);
+}
+
+}  // namespace glyphspin

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/geometry.h"
+#include "state/constants/palette.h"
+
+/// The dialogs, one header for each family. Every place is given in the coordinates of the screen.
+namespace glyphspin::constants::dialogue {
+
+/// The room for a text that the game writes on a dialog. It is centred there, and shrinks if it must.
+struct TextPlace {
+    Box box;
+    float fontsize = 15;
+    Color textcolor = palette::cream;
+};
+
+/// The tick in a round socket, and the size it is drawn for.
+inline constexpr std::string_view radiobtngfx = "gfx/btn/radio_";
+inline constexpr Size radiobtnsize{42, 46};
+
+}  // namespace glyphspin::constants::dialogue

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "state/constants/dialogue.h"
+
+namespace glyphspin::constants::dialogue {
+
+/// From top to bottom: the title band, the body, a table where there is one, and a row of buttons.
+struct EndPanelLayout {
+    std::string_view bkggfx;
+    Box bkgpt;
+    TextPlace title;
+    TextPlace body;
+    Box table;
+    Box buttonRow;
+};
+
+constexpr EndPanelLayout endPanelLayout(std::string_view bkggfx, float top, float bodyHeight, float fontsize,
+                                        float tableHeight = 0, float rowHeight = 48) {
+    const Box body{20, top + 56, 280, bodyHeight};
+    const Box table{18, body.bottom() + 5, 284, tableHeight};
+    const Box row{16, table.bottom() + (tableHeight > 0 ? 8 : 0), 288, rowHeight};
+    const Box whole{4, top, 312, row.bottom() + 13 - top};
+    return {bkggfx, whole, {{20, top + 6, 280, 41}, 24}, {body, fontsize}, table, row};
+}
+
+// A button's place is given within the row.
+inline constexpr std::string_view gameoverHomebtngfx = "gfx/btn/gameover_home_btn";
+inline constexpr Box gameoverHomebtnpt{0, 0, 64, 48};
+inline constexpr std::string_view gameoverAgainbtngfx = "gfx/btn/gameover_again_btn";
+inline constexpr Box gameoverAgainbtnpt{66, 0, 156, 48};
+inline constexpr std::string_view postfacebookbtngfx = "gfx/btn/gameover_post_btn";
+inline constexpr Box postfacebookbtnpt{224, 0, 64, 48};
+
+// The board game, whose Post button stands in a black box to the left of the other two.
+
+inline constexpr EndPanelLayout gameovermp =
+    endPanelLayout("gfx/dialogue/gameovermp_bkg.png", 314, 38, 14, 0, 54);
+inline constexpr Box gameovermpblackrect{2, 0, 141, 54};
+inline constexpr TextPlace gameovermppostcaption{{2, 38, 141, 14}, 10, {255, 255, 0}};
+inline constexpr std::string_view postfacebookmpbtngfx = "gfx/btn/gameovermp_post_btn";
+inline constexpr Box postfacebookmpbtnpt{12, 0, 121, 40};
+inline constexpr Box gameovermpHomebtnpt{146, -1, 60, 56};
+inline constexpr std::string_view gameovermpHomebtngfx = "gfx/btn/gameovermp_home_btn";
+inline constexpr std::string_view gameovermpAgainbtngfx = "gfx/btn/gameovermp_again_btn";
+inline constexpr Box gameovermpAgainbtnpt{206, -1, 82, 56};
+
+// Challenge.
+
+inline constexpr EndPanelLayout ch_gameover = endPanelLayout("gfx/dialogue/ch_gameover_bkg.png", 302, 56, 14);
+
+// Frenzy, and Word Skelby Frenzy with one row fewer.
+
+struct TimeTable {
+    float rowHeight = 20;
+    /// Above the first row and below the last; the last has as much again on either side for its rules.
+    float padding = 6;
+    float labelx = 27;
+    float labelwidth = 142;
+    /// Where the times end.
+    float timesx = 207;
+    float notex = 214;
+    float notewidth = 82;
+    float fontsize = 12;
+    float finalfontsize = 15;
+    float notefontsize = 11;
+    float strokewid = 1;
+
+    constexpr float height(float rows) const { return rows * rowHeight + 4 * padding; }
+};
+inline constexpr TimeTable fr_gameovertable;
+
+inline constexpr EndPanelLayout fr_gameover =
+    endPanelLayout("gfx/dialogue/fr_gameover_bkg.png", 84, 58, 14, fr_gameovertable.height(6));
+inline constexpr EndPanelLayout wsf_gameover =
+    endPanelLayout("gfx/dialogue/wsf_gameover_bkg.png", 94, 58, 14, fr_gameovertable.height(5));
+
+// Finder.
+
+inline constexpr EndPanelLayout fi_gameover = endPanelLayout("gfx/dialogue/fi_gameover_bkg.png", 160, 70, 16);
+inline constexpr std::string_view fi_gameoverContinuebtngfx = "gfx/btn/continue_btn";
+inline constexpr Box fi_gameoverContinuebtnpt{54, 0, 180, 48};
+
+inline constexpr std::string_view fi_gameoverminibkggfx = "gfx/dialogue/fi_gameovermini_bkg.png";
+inline constexpr Box fi_gameoverminibkgpt{4, 44, 312, 118};
+inline constexpr std::string_view fi_gameoverminiActionbtngfx = "gfx/btn/fi_gameovermini_action_btn";
+inline constexpr Box fi_gameoverminiActionbtnpt{70, 104, 180, 44};
+
+}  // namespace glyphspin::constants::dialogue

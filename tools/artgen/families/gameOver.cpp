@@ -1,0 +1,52 @@
+#include "artgen/kit.h"
+#include "state/constants/dialogueGameOver.h"
+
+namespace glyphspin::artgen {
+namespace {
+
+using namespace constants::dialogue;
+
+void addEndPanel(Catalogue& catalogue, const EndPanelLayout& layout, const Drawing& extras = {}) {
+    addDialog(catalogue, layout.bkggfx, layout.bkgpt, " ", [=](Canvas& canvas) {
+        if (!layout.table.empty()) drawPanel(canvas, layout.table, PanelStyle::Paper, 9);
+        if (extras) extras(canvas);
+    });
+}
+
+void drawPostBox(Canvas& canvas) {
+    canvas.fill(Path::rounded(gameovermpblackrect.moved(gameovermp.buttonRow.topLeft()), 11), black);
+}
+
+void drawSponsorThanks(Canvas& canvas) {
+    const Box text{62, fi_gameoverminibkgpt.y + 14, 236, 42};
+    drawIcon(canvas, Icon::Gift, {22, text.y + 5, 32, 32}, palette::gold);
+    canvas.paragraph("Enjoyed that one? These puzzles are a gift from our sponsor. Drop by and say hello!", text,
+                     {.size = 14, .align = TextAlign::Left});
+}
+
+}  // namespace
+
+void addGameOverPictures(Catalogue& catalogue) {
+    addEndPanel(catalogue, gameovermp, drawPostBox);
+    for (const auto& layout : {ch_gameover, fr_gameover, wsf_gameover, fi_gameover}) addEndPanel(catalogue, layout);
+
+    const ButtonLook home{.label = "Home", .icon = Icon::Home, .shape = ButtonShape::Stacked, .textSize = 12};
+    ButtonLook again{.style = ButtonStyle::Primary, .label = "Play Again", .icon = Icon::Restart};
+    addButton(catalogue, gameoverHomebtngfx, gameoverHomebtnpt, home);
+    addButton(catalogue, gameoverAgainbtngfx, gameoverAgainbtnpt, again);
+    addButton(catalogue, postfacebookbtngfx, postfacebookbtnpt,
+              {.label = "Post", .icon = Icon::Share, .shape = ButtonShape::Stacked, .textSize = 12});
+
+    again.shape = ButtonShape::Stacked;
+    again.textSize = home.textSize;
+    addButton(catalogue, gameovermpHomebtngfx, gameovermpHomebtnpt, home);
+    addButton(catalogue, gameovermpAgainbtngfx, gameovermpAgainbtnpt, again);
+    addButton(catalogue, postfacebookmpbtngfx, postfacebookmpbtnpt,
+              {.label = "Post", .icon = Icon::Share, .margin = 4});
+
+    addDialog(catalogue, fi_gameoverminibkggfx, fi_gameoverminibkgpt, {}, drawSponsorThanks);
+    addButton(catalogue, fi_gameoverminiActionbtngfx, fi_gameoverminiActionbtnpt,
+              {.label = "Visit Our Sponsor", .icon = Icon::Globe, .textSize = 17});
+}
+
+}  // namespace glyphspin::artgen
