@@ -1,0 +1,221 @@
+#include "board/gameScreen.h"
+
+#include "controls/blackBoxes.h"
+#include "controls/wordDisplay.h"
+#include "platform/console.h"
+#include "platform/picture.h"
+#include "platform/platform.h"
+#include "state/app.h"
+#include "state/sceneNames.h"
+#include "state/textUtils.h"
+
+namespace glyphspin {
+namespace {
+
+constexpr Millis traceRuleHold = 7000;
+constexpr Millis waitAfterLoadFailure = 1500;
+
+std::string_view beginEvent(GameMode mode) {
+    switch (mode) {
+        case GameMode::Challenge: return "BeginChallengeGame";
+        case GameMode::Finder: return "BeginFinderGame";
+        case GameMode::Frenzy: return "BeginFrenzyGame";
+        case GameMode::Wsf: return "BeginWSFGame";
+        default: return isTimed(mode) ? "BeginMPSGame" : "BeginMPGame";
+    }
+}
+
+}  // namespace
+
+GameScreen::GameScreen(App& app, Box wordStrip)
+    : Scene(app.platform),
+      app_(app),
+      playMode_(app.GBL.gamemode),
+      subtype_(app.GBL.gamesubtype),
+      boardLayer_(add<Group>()),
+      backgroundLayer_(add<Group>()),
+      wordDisplay_(add<WordDisplay>(app, wordStrip)) {
+    app.GBL.lastWord.clear();
+}
+
+void GameScreen::enter() {
+    if (!loadGame()) return;
+    app_.sounds.play(Sound::togametrans);
+    logBeginning();
+    build();
+    toggleGameAndButtons(false);
+    addTopBottomBlackBoxes(*this, isTall());
+
+    const FirstTimeOverlay overlay = firstTimeOverlay();
+    if (!app_.prefObject.getPref(overlay.seen)) openingOverlayShown();
+    showOverlayIfNeeded(overlay, [this] { offerResumeOrBegin(); });
+}
+
+void GameScreen::clean() {
+    for (const PlayerId player : allPlayers) app_.player(player).resetNewGame();
+}
+
+bool GameScreen::isTall() const {
+    return app_.Constants.isIPhone5;
+}
+
+void GameScreen::setBackground(std::string_view picture, std::string_view tallPicture) {
+    backgroundLayer_.removeChildren();
+    backgroundLayer_.add<Picture>(forScreen(picture, tallPicture),
+                                  forScreen(constants::bgpoint, constants::bgpoint_ip5));
+}
+
+Button& GameScreen::addMainButton(std::string_view id, std::string_view baseName, Box box, Action onRelease) {
+    return add<Button>(app_, id, baseName, box, std::move(onRelease));
+}
+
+void GameScreen::toggleMainGameButtons(bool on) {
+    setButtonsActive(*this, on);
+}
+
+void GameScreen::toggleGameAndButtons(bool on) {
+    board().setActive(on);
+    toggleMainGameButtons(on);
+}
+
+void GameScreen::toggleGameOverDialogueButtons(bool on) {
+    for (EndPanel* panel : childrenOf<EndPanel>()) panel->toggleButtons(on);
+}
+
+void GameScreen::showOverlayIfNeeded(const FirstTimeOverlay& overlay, Action next) {
+    if (app_.prefObject.getPref(overlay.seen)) return next();
+    app_.prefObject.setPref(overlay.seen, true);
+    auto& picture = add<Picture>(overlay.picture, overlay.box);
+    const auto tapped = [this, &picture, next = std::move(next)](const Tap&) {
+        picture.remove();
+        app_.sounds.play(Sound::harpup);
+        next();
+        return true;
+    };
+    board().deal([&picture, tapped] { picture.onTap(tapped); });
+}
+
+void GameScreen::offerResumeOrBegin() {
+    if (!app_.saveObject.returnIfSamePlayers(playMode_, subtype_, app_.prefObject)) return beginNewGame();
+    offeringResume();
+    dialogs_.open<ResumeDialog>(app_, *this, app_.saveObject.returnSavedGameDescription(playMode_, subtype_),
+                                playMode_);
+}
+
+void GameScreen::clickedBeginNewFromResumeSaveDialogue() {
+    wipeSavedGame();
+    beginNewGame();
+}
+
+void GameScreen::deal(Action onDealt) {
+    toggleGameAndButtons(false);
+    board().deal([this, onDealt = std::move(onDealt)] {
+        toggleGameAndButtons(true);
+        onDealt();
+    });
+}
+
+void GameScreen::newLettersForWordDisplay(std::string_view letters) {
+    wordDisplay_.displayWord(letters);
+}
+
+void GameScreen::wipeLettersInWordDisplay() {
+    wordDisplay_.removeAllPreviousLetters();
+}
+
+void GameScreen::playerClickedClear() {
+    killTimedDialoguesShowing();
+    app_.sounds.play(Sound::clearword);
+    board().playerClickedClear();
+    wipeLettersInWordDisplay();
+}
+
+void GameScreen::showBanner(const BannerMessage& message) {
+    showTimedDialogue(app_, *this, message, app_.GBL.currPlayer, returnTimedDialogueXY());
+}
+
+void GameScreen::killTimedDialoguesShowing() {
+    glyphspin::killTimedDialoguesShowing(*this);
+}
+
+void GameScreen::mustTouchLastDialogue() {
+    showBanner({BannerKind::MustTouch, traceRuleHold});
+}
+
+void GameScreen::notSameWordDialogue() {
+    showBanner({BannerKind::NotSameWord, traceRuleHold});
+}
+
+void GameScreen::showNotAWord(const std::string& word, std::size_t longestShownBothWays, Millis holdTime) {
+    showBanner({BannerKind::NotWord, holdTime,
+                word.size() > longestShownBothWays ? word : word + " or " + reverseString(word)});
+}
+
+void GameScreen::showPauseDialogue() {
+    dialogs_.open<PauseDialog>(app_, dialogs_, *this, playMode_);
+    pauseUnderDialog();
+}
+
+void GameScreen::showHelpScreen() {}
+
+void GameScreen::showDictionaryDialogue() {}
+
+void GameScreen::showFacebookScreen() {}
+
+void GameScreen::pauseUnderDialog() {
+    toggleGameAndButtons(false);
+    killTimedDialoguesShowing();
+    playPaused();
+}
+
+void GameScreen::clickedPauseResumeButton() {
+    toggleGameAndButtons(true);
+    playResumed();
+}
+
+void GameScreen::endGame() {
+    isGameEnd_ = true;
+    wipeSavedGame();
+    toggleGameAndButtons(false);
+    killTimedDialoguesShowing();
+}
+
+void GameScreen::prepareNextGame() {
+    isGameEnd_ = false;
+    logBeginning();
+    wordDisplay_.wipeInfoMessage();
+    wipeLettersInWordDisplay();
+}
+
+void GameScreen::logBeginning() {
+    app_.logEvent(beginEvent(playMode_));
+}
+
+void GameScreen::wipeSavedGame() {
+    app_.saveObject.wipeOneGameSaveData(playMode_, subtype_);
+}
+
+void GameScreen::showLoadFailureAlert(std::string_view text) {
+    if (!visible()) return;
+    setVisible(false);
+    console(text);
+    showAlert("LOADING PROBLEM", std::string(text), {"OK"}, [this](int) {
+        after(waitAfterLoadFailure, [this] { GameScreen::clickedHomeFromGameScreen(); });
+    });
+}
+
+void GameScreen::instantRemoveAllDialogues() {
+    instantRemoveTimedDialogues(*this);
+    dialogs_.instantRemoveAllDialogues();
+}
+
+void GameScreen::clickedHomeFromGameEndDialogue() {
+    instantRemoveAllDialogues();
+    clickedHomeFromGameScreen();
+}
+
+void GameScreen::clickedHomeFromGameScreen() {
+    platform().scenes().changeScene(scene::transToLanding);
+}
+
+}  // namespace glyphspin

@@ -1,0 +1,120 @@
+#include "board/soloScreen.h"
+
+#include "controls/scorePaneliPhone.h"
+#include "state/app.h"
+
+namespace glyphspin {
+namespace {
+
+pref::Text lastPuzzleKey(GameMode mode) {
+    switch (mode) {
+        case GameMode::Challenge: return pref::lastChallengePuzzle;
+        case GameMode::Finder: return pref::lastFinderPuzzle;
+        case GameMode::Wsf: return pref::lastWSFPuzzle;
+        default: return pref::lastFrenzyPuzzle;
+    }
+}
+
+template <class Save>
+std::optional<PuzzleFile> puzzleOf(const std::optional<Save>& save) {
+    return save ? std::optional(save->puzzle) : std::nullopt;
+}
+
+}  // namespace
+
+SoloScreen::SoloScreen(App& app, Box wordStrip) : GameScreen(app, wordStrip) {
+    app.GBL.currPlayer = app.prefObject.getPref(pref::defaultSolPlayer);
+}
+
+PlayerId SoloScreen::playerID() const {
+    return app().GBL.currPlayer;
+}
+
+PlayerRecord& SoloScreen::currPlayerObj() const {
+    return app().player(playerID());
+}
+
+std::string SoloScreen::playerName() const {
+    return currPlayerObj().name();
+}
+
+void SoloScreen::useScorePanel(ScorePanel& panel) {
+    scorePanel_ = &panel;
+    currPlayerObj().registerScorePanel(panel);
+}
+
+bool SoloScreen::loadGame() {
+    chooseNextPuzzle();
+    return loadPuzzleFile();
+}
+
+void SoloScreen::beginNewGame() {
+    recordPuzzlePlayed();
+    dealPresentCards();
+}
+
+void SoloScreen::clickedRestoreSavedFromDialogue() {
+    puzzleFile_ = savedPuzzleFile().value_or(PuzzleFile{});
+    if (loadPuzzleFile() && !restoreSavedGame()) showLoadFailureAlert(puzzleFailureText());
+}
+
+void SoloScreen::clickedNewGameFromGameEnd() {
+    app().sounds.play(Sound::togametrans);
+    startNextPuzzle();
+}
+
+void SoloScreen::newPuzzleClickedFromPause() {
+    wipeSavedGame();
+    clickedNewGameFromGameEnd();
+}
+
+void SoloScreen::startNextPuzzle() {
+    prepareNextGame();
+    currPlayerObj().resetSameGame();
+    chooseNextPuzzle();
+    // Also when it turns out to be unreadable, so that the next visit gets past it.
+    recordPuzzlePlayed();
+    if (loadPuzzleFile()) dealNextPuzzle();
+}
+
+void SoloScreen::refreshPlayerNamesAndIcons() {
+    const PlayerId chosen = app().prefObject.getPref(pref::defaultSolPlayer);
+    if (chosen == playerID()) return scorePanel_->refreshPlayerNamesAndIcons();
+    app().player(chosen).transferGameFrom(currPlayerObj());
+    app().GBL.currPlayer = chosen;
+    scorePanel_->changedDefaultPlayerMidGame(chosen);
+    playerChanged();
+}
+
+void SoloScreen::playerChanged() {
+    board().changeAllChipsToThisOwner(playerID());
+}
+
+void SoloScreen::chooseNextPuzzle() {
+    const NextPuzzleInfo next = app().contentMgr.returnNextPuzzleData(playMode(), subtype());
+    puzzleFile_ = next.file;
+    puzzleDate_ = next.shortdate;
+}
+
+bool SoloScreen::loadPuzzleFile() {
+    const std::optional<std::string> text = app().contentMgr.returnXFileContents(puzzleFile_);
+    if (text && adoptPuzzle(*text)) return true;
+    showLoadFailureAlert(puzzleFailureText());
+    return false;
+}
+
+void SoloScreen::recordPuzzlePlayed() {
+    app().contentMgr.recordPuzzlePlayed(playMode(), subtype(), puzzleDate_);
+    app().prefObject.setPref(lastPuzzleKey(playMode()), puzzleFile_.filename);
+}
+
+std::optional<PuzzleFile> SoloScreen::savedPuzzleFile() const {
+    const SaveGameMgr& saves = app().saveObject;
+    switch (playMode()) {
+        case GameMode::Challenge: return puzzleOf(saves.returnSavedChallengeData(subtype()));
+        case GameMode::Finder: return puzzleOf(saves.returnSavedFinderData(subtype()));
+        default: return puzzleOf(saves.returnSavedFrenzyData(playMode(), subtype()));
+    }
+}
+
+}  // namespace glyphspin
