@@ -11,6 +11,7 @@
 #include "artgen/kit/button.h"
 #include "artgen/kit/canvas.h"
 #include "artgen/kit/dialog.h"
+#include "artgen/kit/gameScreen.h"
 #include "artgen/kit/icon.h"
 #include "artgen/kit/panel.h"
 #include "artgen/kit/tile.h"
