@@ -1,0 +1,83 @@
+#include "state/constants/scorepanel.h"
+
+#include "artgen/kit.h"
+
+namespace glyphspin::artgen {
+namespace {
+
+using namespace constants::scorepanel;
+
+constexpr float radius = 10;
+constexpr Box slab = bkgpoint.inset(1);
+
+/// Each player's colour, deep enough to carry white text.
+constexpr PerPlayer<Color> deepColors{{{{30, 98, 196}, {186, 44, 56}, {164, 108, 0}}}};
+
+void drawFullPanel(Canvas& canvas, PlayerId player) {
+    const Color deep = deepColors[player];
+    canvas.fill(Path::rounded(slab.moved({0, 1}), radius), palette::night.withAlpha(150));
+    canvas.fill(Path::rounded(slab, radius), Paint::vertical(deep, mix(deep, black, 0.3F)));
+    canvas.stroke(Path::rounded(slab.inset(0.75F), radius - 0.75F),
+                  Paint::vertical(lighter(playerColor(player), 0.3F), playerColor(player)), 1.5F);
+    const Path rim = Path::ellipse(iconpoint.inset(-1));
+    canvas.shadow(rim, {.blur = 2, .offset = {0, 1}});
+    canvas.fill(rim, palette::cream);
+}
+
+/// Lies over the panel and under its avatar and text.
+void drawHighlight(Canvas& canvas, PlayerId player) {
+    const Color glow = lighter(playerColor(player), 0.55F);
+    canvas.innerShadow(Path::rounded(slab, radius), {.blur = 5, .offset = {}, .color = glow});
+    canvas.stroke(Path::rounded(slab.inset(0.5F), radius - 0.5F), palette::cream, 2);
+}
+
+void drawSmallPanel(Canvas& canvas, PlayerId player) {
+    const Box box = inactivebkgpoint.inset(1);
+    const Color color = playerColor(player);
+    canvas.fill(Path::rounded(box.moved({0, 1}), 8), palette::night.withAlpha(150));
+    canvas.fill(Path::rounded(box, 8), Paint::vertical(lighter(color, 0.72F), lighter(color, 0.54F)));
+    drawChip(canvas, Box::around({box.x + 11, box.centre().y}, {16, 16}), player);
+}
+
+void drawElapsedTimeBar(Canvas& canvas) {
+    const Box bar = canvas.bounds();
+    canvas.fill(Path::rounded(bar, 7), palette::night.withAlpha(190));
+    drawIcon(canvas, Icon::Clock, Box::around({12, bar.centre().y}, {14, 14}), palette::gold);
+}
+
+/// In the coordinates of the panel, which covers the top of the table.
+void drawChallengeTable(Canvas& canvas) {
+    const Box table = challengebottompt.inset(1);
+    canvas.fill(Path::rounded(table, 0, radius), palette::night.withAlpha(215));
+    canvas.stroke(Path::rounded(table.inset(0.5F), 0, radius - 0.5F), white.withAlpha(44), 1);
+
+    for (const auto& [head, cell] : {std::pair{"WORDS", pwords}, {"FINAL", pfinal}}) {
+        canvas.text(head, Box::around(cell.point - Point{0, 14}, {40, 11}),
+                    {.size = 9.5F, .color = palette::aqua, .tracking = 0.06F});
+    }
+    for (const auto& [who, cell] : {std::pair{"You", pwords}, {"Quarle", qvmwords}}) {
+        canvas.text(who, {table.x + 8, cell.point.y - 7, 42, 14},
+                    {.size = cell.fontsize, .color = palette::gold, .align = TextAlign::Left});
+    }
+}
+
+}  // namespace
+
+void addScorePanelPictures(Catalogue& catalogue) {
+    for (const PlayerId player : allPlayers) {
+        const std::string_view id = textOf(player);
+        catalogue.add(fmt::format("{}{}_0001.png", bkggfx, id), bkgpoint.size(),
+                      [=](Canvas& canvas) { drawFullPanel(canvas, player); });
+        catalogue.add(fmt::format("{}{}_0002.png", bkggfx, id), bkgpoint.size(),
+                      [=](Canvas& canvas) { drawHighlight(canvas, player); });
+        catalogue.add(fmt::format("{}{}.png", inactivebkggfx, id), inactivebkgpoint.size(),
+                      [=](Canvas& canvas) { drawSmallPanel(canvas, player); });
+    }
+    catalogue.add(elapsedtimegfx, elapsedtimeblackbar.size(), drawElapsedTimeBar);
+    catalogue.add(challengebottomgfx, challengebottompt.size(), [](Canvas& canvas) {
+        canvas.transformed(Transform::translation(challengebottompt.topLeft() * -1),
+                           [&] { drawChallengeTable(canvas); });
+    });
+}
+
+}  // namespace glyphspin::artgen
