@@ -86,6 +86,7 @@ void Platform::runFrame(double elapsedMillis) {
     if (suspended_) return;
     clock_ += elapsedMillis;
     scheduler_.runFrame();
+    workers_.deliver();
     scenes_.applyQueuedChange();
     alerts_.update();
     if (std::exchange(keyboardOpen_, keyboardFocus() != nullptr) != keyboardOpen_)

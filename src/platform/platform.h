@@ -12,6 +12,7 @@
 #include "platform/random.h"
 #include "platform/sceneManager.h"
 #include "platform/touchRouter.h"
+#include "platform/workers.h"
 
 namespace glyphspin {
 
@@ -50,6 +51,7 @@ public:
     Group& stage() { return stage_; }
     SceneManager& scenes() { return scenes_; }
     Alerts& alerts() { return alerts_; }
+    Workers& workers() { return workers_; }
     Audio& audio() { return backend_.audio(); }
     Graphics& graphics() { return backend_.graphics(); }
 
@@ -102,6 +104,7 @@ private:
     int liveObjects_ = 0;
     std::function<void(SystemEvent)> systemListener_;
     Scheduler scheduler_;
+    Workers workers_;
     TouchRouter touches_;
     Ref<TextField> keyboardFocus_;
     std::vector<std::unique_ptr<DisplayObject>> removed_;

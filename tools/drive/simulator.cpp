@@ -25,6 +25,7 @@ void Simulator::wait(Millis time) {
 }
 
 void Simulator::runFrame() {
+    platform.workers().waitAtMost(std::chrono::microseconds(1000000 / framesPerSecond));
     // In whole milliseconds, 16 or 17, so that three frames are exactly 50 and no error builds up.
     const auto timeOf = [](std::int64_t frames) { return frames * 1000 / framesPerSecond; };
     ++frames_;

@@ -25,6 +25,8 @@ public:
 
     /// Runs frames, without drawing, until the time has passed.
     void wait(Millis time);
+    /// While a request or other work off the game's thread is under way, frames come no faster than in real
+    /// time. So a server takes as long as it really does, and a `wait` at most as long as it says.
     void runFrame();
 
     void down(Point point) { touch(TouchPhase::Began, point); }
