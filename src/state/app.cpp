@@ -52,6 +52,7 @@ App::App(Platform& host)
       Constants(platform.device, readSettings(platform.resources)),
       contentMgr(platform.documents, platform.resources, contentVersion,
                  [this](std::string_view event) { logEvent(event); }),
+      achievementsObject(platform, GBL, prefObject, Constants),
       sounds(platform.assets, platform.audio(), prefObject),
       dictionary(platform.resources),
       root_(platform.stage().add<Group>()) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/ref.h"
+#include "state/achievementsMgr.h"
 #include "state/constantsHolder.h"
 #include "state/contentMgr.h"
 #include "state/dictionary.h"
@@ -16,6 +17,7 @@
 
 namespace glyphspin {
 
+class EventConsole;
 class Group;
 class Platform;
 enum class SystemEvent;
@@ -34,6 +36,9 @@ public:
 
     /// Shows the splash, and then changes to the landing screen.
     void start();
+    /// Probes the network and, once its state is known, signs in to Game Center if the player wants that.
+    /// Start-up leaves it out.
+    void doApplicationStartChecks();
 
     PlayerRecord& player(PlayerId id);
     ShortDate todayShortDate() const;
@@ -50,7 +55,10 @@ public:
     ConstantsHolder Constants;
     /// The game itself never creates it.
     std::optional<FlurryAnalytics> flurry;
+    /// Nor this.
+    Ref<EventConsole> eventConsole;
     ContentMgr contentMgr;
+    AchievementsMgr achievementsObject;
     SoundMgr sounds;
     Dictionary dictionary;
 
@@ -58,6 +66,8 @@ private:
     void loadWordLists();
     void showSplashThenLanding();
     ShortDate recordFirstPlayDate();
+    void decideGameCenter(bool connected);
+    void gameCenterAnswered(bool signedIn, bool connected);
 
     /// Owns start-up's picture, timers and alerts.
     Ref<Group> root_;
