@@ -158,9 +158,19 @@ void GameScreen::showPauseDialogue() {
 
 void GameScreen::showHelpScreen() {}
 
-void GameScreen::showDictionaryDialogue() {}
+void GameScreen::showDictionaryDialogue() {
+    dialogs_.open<DictionaryDialog>(app_, *this, app_.GBL.lastWord);
+    pauseUnderDialog();
+}
 
-void GameScreen::showFacebookScreen() {}
+bool GameScreen::checkInDictionary(std::string_view word) const {
+    return app_.dictionary.inDictionary(word);
+}
+
+void GameScreen::showFacebookScreen() {
+    dialogs_.open<FacebookDialog>(app_, *this);
+    toggleGameOverDialogueButtons(false);
+}
 
 void GameScreen::pauseUnderDialog() {
     toggleGameAndButtons(false);

@@ -6,10 +6,11 @@
 
 #include "board/letterBoardBase.h"
 #include "controls/dialogue_timed.h"
+#include "dialogs/di_dictionary.h"
+#include "dialogs/di_facebook.h"
 #include "dialogs/di_pause.h"
 #include "dialogs/di_resumesaved.h"
 #include "dialogs/endPanel.h"
-#include "dialogs/postedPicture.h"
 #include "platform/sceneManager.h"
 #include "state/prefMgr.h"
 
@@ -32,6 +33,8 @@ struct FirstTimeOverlay {
 class GameScreen : public Scene,
                    public BoardHost,
                    public PauseDialog::Listener,
+                   public DictionaryDialog::Listener,
+                   public FacebookDialog::Listener,
                    public ResumeDialog::Listener,
                    public EndPanel::Listener {
 public:
@@ -45,7 +48,7 @@ public:
 
     virtual void toggleMainGameButtons(bool on);
     void toggleGameAndButtons(bool on);
-    void toggleGameOverDialogueButtons(bool on);
+    void toggleGameOverDialogueButtons(bool on) override;
 
     void killTimedDialoguesShowing() override;
     void newLettersForWordDisplay(std::string_view letters) override;
@@ -56,9 +59,10 @@ public:
     void clickedPauseResumeButton() override;
     void clickedHomeFromGameEndDialogue() override;
     void clickedBeginNewFromResumeSaveDialogue() override;
+    bool checkInDictionary(std::string_view word) const override;
     void showFacebookScreen() override;
     /// Nothing when no word was made, or the mode posts none.
-    virtual std::optional<PostedPicture> buildGraphicForFacebook() { return std::nullopt; }
+    std::optional<PostedPicture> buildGraphicForFacebook() override { return std::nullopt; }
 
 protected:
     /// Plays the mode and collection of `GBL`. `wordStrip` is the place of the traced-word strip.

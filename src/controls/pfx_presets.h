@@ -37,7 +37,9 @@ public:
     void cleanUp() { preloaded_.clear(); }
 
 private:
-    std::string typeName(std::string_view name) const { return std::string(name) + std::string(look_.suffix); }
+    std::string typeName(std::string_view name) const {
+        return std::string(name) + std::string(look_.suffix);
+    }
 
     ParticleEngine& engine_;
     BurstLook look_;

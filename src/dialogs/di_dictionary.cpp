@@ -28,7 +28,8 @@ constexpr std::string_view offlineNotice =
 constexpr std::string_view offlineHeader =
     "Your device is not, at present, able to access the Internet.\n   \nThis is a simple check of whether a "
     "word is in the game's internal Halbrook-Denning Dictionary (no definitions).\n  \n  \n";
-constexpr std::string_view emptyWordText = "Sorry, you may not look up an empty string.\n  \nPlease type a word.";
+constexpr std::string_view emptyWordText =
+    "Sorry, you may not look up an empty string.\n  \nPlease type a word.";
 
 }  // namespace
 
@@ -40,7 +41,8 @@ DictionaryDialog::DictionaryDialog(App& app, Listener& screen, std::string looku
     auto& info = dialogue().add<Group>();
     info.setClip(dictionarywebrect);
     infoField_ = &info.add<WrappedText>(
-        checkingText, TextStyle{app.Constants.Frutiger67BC, dictionaryinfotxt.fontsize, dictionaryinfotxt.textcolor},
+        checkingText,
+        TextStyle{app.Constants.Frutiger67BC, dictionaryinfotxt.fontsize, dictionaryinfotxt.textcolor},
         dictionaryinfotxt.box.width, dictionaryinfotxt.box.centre());
 
     pulse(addButton("closeBtn", dictionaryclosebtngfx, dictionaryclosebtnpt, [this] { clickedClose(); }));
@@ -56,7 +58,8 @@ DictionaryDialog::DictionaryDialog(App& app, Listener& screen, std::string looku
 
 void DictionaryDialog::addTextEntryField() {
     dictEntryField_ = dialogue().add<TextField>(
-        dictionaryentryrect, TextStyle{systemFontBold, dictionaryentrytxt.fontsize, dictionaryentrytxt.textcolor});
+        dictionaryentryrect,
+        TextStyle{systemFontBold, dictionaryentrytxt.fontsize, dictionaryentrytxt.textcolor});
     dictEntryField_->setText(lookupWord_);
     dictEntryField_->onEdit([this](const EditEvent& event) { edited(event); });
 }
@@ -65,11 +68,10 @@ void DictionaryDialog::edited(const EditEvent& event) {
     const SoundMgr& sounds = app().sounds;
     switch (event.phase) {
         case EditPhase::Began: return sounds.play(Sound::snaplock);
-        case EditPhase::Editing: return sounds.play(event.newCharacters.empty() ? Sound::tock : Sound::tick_light);
+        case EditPhase::Editing:
+            return sounds.play(event.newCharacters.empty() ? Sound::tock : Sound::tick_light);
         case EditPhase::Ended: return sounds.play(Sound::click);
-        case EditPhase::Submitted:
-            platform().setKeyboardFocus(nullptr);
-            return sounds.play(Sound::snaplock);
+        case EditPhase::Submitted: platform().setKeyboardFocus(nullptr); return sounds.play(Sound::snaplock);
     }
 }
 
@@ -85,7 +87,8 @@ void DictionaryDialog::testForWeb() {
 }
 
 void DictionaryDialog::openPage(const std::string& word, std::function<void(bool)> onLoad) {
-    page_ = dialogue().add<WebView>(dictionarywebrect, app().Constants.dictionarybaseurl + word, std::move(onLoad));
+    page_ = dialogue().add<WebView>(dictionarywebrect, app().Constants.dictionarybaseurl + word,
+                                    std::move(onLoad));
 }
 
 void DictionaryDialog::clickedLookupNewWord() {

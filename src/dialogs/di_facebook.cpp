@@ -33,15 +33,18 @@ struct ModeTexts {
 ModeTexts textsFor(GameMode mode, const std::string& word) {
     switch (mode) {
         case GameMode::Finder:
-            return {"Post this graphic (above) of the final\nanswer to your Facebook page!",
-                    fmt::format("Do you see the {} letter weaving word that touches all 4 corners of the grid?",
-                                word.size())};
+            return {
+                "Post this graphic (above) of the final\nanswer to your Facebook page!",
+                fmt::format("Do you see the {} letter weaving word that touches all 4 corners of the grid?",
+                            word.size())};
         case GameMode::Frenzy:
             return {"Post this graphic (above) of your longest answer\nto your Facebook page.",
-                    fmt::format("I discovered the word \"{}\" in a game of Glyphspin Frenzy. Can you see it?", word)};
+                    fmt::format("I discovered the word \"{}\" in a game of Glyphspin Frenzy. Can you see it?",
+                                word)};
         case GameMode::Challenge:
             return {"Post this graphic (above) of your longest Challenge answer to your Facebook page.",
-                    fmt::format("This was one of my best words (\"{}\") in my game of Glyphspin Challenge.", word)};
+                    fmt::format("This was one of my best words (\"{}\") in my game of Glyphspin Challenge.",
+                                word)};
         default:
             return {"Post this graphic (above) of the winning word to your Facebook page!",
                     fmt::format("I just won this game with the word \"{}\". . . .", word)};
@@ -75,7 +78,8 @@ FacebookDialog::FacebookDialog(App& app, Listener& screen)
 
     pulse(addButton("closeBtn", facebookclosebtngfx, facebookclosebtnpt, [this] { clickedClose(); }));
     addButton("cancelBtn", facebookcancelbtngfx, facebookcancelbtnpt, [this] { clickedClose(); });
-    addButton("postBtn", facebookpostbtngfx, facebookpostbtnpt, [this] { postGraphicAndMessageToFacebook(); });
+    addButton("postBtn", facebookpostbtngfx, facebookpostbtnpt,
+              [this] { postGraphicAndMessageToFacebook(); });
 
     after(placingDelay, [this] {
         createTextEntryField();
@@ -94,11 +98,12 @@ void FacebookDialog::retrieveGraphic() {
 
 void FacebookDialog::createInstructionText(std::string_view instruction) {
     const std::string_view font = app().Constants.Frutiger67BC;
-    instructtxt_ =
-        dialogue().add<WrappedText>(instruction, TextStyle{font, 12}, facebookinstructwidth, facebookinstructpt);
+    instructtxt_ = dialogue().add<WrappedText>(instruction, TextStyle{font, 12}, facebookinstructwidth,
+                                               facebookinstructpt);
     dialogue().add<Label>("Add a Comment to Your Post:", TextStyle{font, 11, {255, 255, 0}, Align::Left},
                           facebookcommentwordpt);
-    dialogue().add<Label>("POST THIS TO FACEBOOK", TextStyle{app().Constants.Frutiger87EBC, 16}, facebooktitlept);
+    dialogue().add<Label>("POST THIS TO FACEBOOK", TextStyle{app().Constants.Frutiger87EBC, 16},
+                          facebooktitlept);
 }
 
 void FacebookDialog::createTextEntryField() {
@@ -131,7 +136,8 @@ void FacebookDialog::resizeGraphicForAvailableSpace() {
         std::min(facebookgraphicrect.width / built.width, facebookgraphicrect.height / built.height);
     if ((scale < 1 || !isRetina) && std::floor(built.width * scale) != built.width)
         fbgraphic_->setScale(fbgraphic_->scale() * scale);
-    fbgraphic_->placeTopLeft(Box::around(facebookgraphicrect.centre(), fbgraphic_->bounds().size()).topLeft());
+    fbgraphic_->placeTopLeft(
+        Box::around(facebookgraphicrect.centre(), fbgraphic_->bounds().size()).topLeft());
     graphicHolder_->setVisible(true);
 }
 
@@ -167,8 +173,9 @@ void FacebookDialog::upload() {
 void FacebookDialog::uploadFailed(const HttpResponse& response) {
     constexpr std::size_t longestLogged = 1000;
     upDateInfoText("This Post failed. Please check your internet connection and try posting again.");
-    console(fmt::format("Post Failed Response\n\tstatus: {}\n\tresponse: {}", response.status,
-                        response.answered() ? utf8::firstCharacters(response.body, longestLogged) : response.problem));
+    console(fmt::format(
+        "Post Failed Response\n\tstatus: {}\n\tresponse: {}", response.status,
+        response.answered() ? utf8::firstCharacters(response.body, longestLogged) : response.problem));
 }
 
 void FacebookDialog::clickedClose() {

@@ -3,6 +3,7 @@
 #include "controls/blackBoxes.h"
 #include "frontend/firstTime.h"
 #include "frontend/launchBackground.h"
+#include "platform/console.h"
 #include "platform/label.h"
 #include "platform/platform.h"
 #include "platform/utf8.h"
@@ -153,6 +154,18 @@ void LandingScreen::setOpenPanelActive() {
 void LandingScreen::allButtonsAndBarsInactive() {
     for (Button* bar : bars_) bar->setActive(false);
     for (const Drawer* drawer : drawers()) setButtonsActive(drawer->contents, false);
+}
+
+void LandingScreen::testConfetti() {
+    constexpr Millis duration = 15000;
+    confettiObj_.remove();
+    confettiObj_ = add<Confetti>(duration, *this);
+}
+
+void LandingScreen::killConfettiObject() {
+    if (!confettiObj_) return;
+    console("Got killConfettiObject()");
+    confettiObj_.remove();
 }
 
 void LandingScreen::onGameButton(const GameChoice& choice) {

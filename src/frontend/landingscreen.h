@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "controls/sfx_confetti.h"
 #include "dialogs/largeDialog.h"
 #include "platform/sceneManager.h"
 
@@ -14,7 +15,7 @@ struct GameChoice;
 
 /// The game's home: three drawers that slide up over the launch picture, and two bars that open dialogs.
 /// Every move begins by switching all controls off, so no two moves ever overlap.
-class LandingScreen : public Scene {
+class LandingScreen : public Scene, public Confetti::Host {
 public:
     explicit LandingScreen(App& app);
 
@@ -26,6 +27,10 @@ public:
     /// The players dialog has gone, and left the identity drawer open.
     void returnFromIDScreen();
     void refreshPlayerNamesAndIcons();
+
+    /// For trying the effect out; no control leads here.
+    void testConfetti();
+    void killConfettiObject() override;
 
 private:
     /// Which drawer is open, from the top one down.
@@ -61,6 +66,7 @@ private:
     Drawer ident_;
     Group& namesAndIcons_;
     Panel open_ = Panel::None;
+    Ref<Confetti> confettiObj_;
 };
 
 }  // namespace glyphspin

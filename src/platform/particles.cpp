@@ -48,7 +48,8 @@ ParticleEngine::Source* ParticleEngine::find(const std::string& emitter) {
 }
 
 void ParticleEngine::attach(const std::string& emitter, Attachment attachment) {
-    if (!types_.contains(attachment.type)) return console("PROBLEM no such particle type: " + attachment.type);
+    if (!types_.contains(attachment.type))
+        return console("PROBLEM no such particle type: " + attachment.type);
     if (Source* source = find(emitter)) source->streams.push_back({std::move(attachment)});
 }
 
@@ -91,14 +92,16 @@ void ParticleEngine::emit(Source& source) {
     for (Stream& stream : source.streams) {
         const Millis time = now() - *source.started - stream.delay;
         const auto due = std::lround(stream.rate * secondsOf(std::min(time, stream.emissionTime)));
-        for (; stream.emitted < due; ++stream.emitted) particles_.push_back(newParticle(source, types_.at(stream.type)));
+        for (; stream.emitted < due; ++stream.emitted)
+            particles_.push_back(newParticle(source, types_.at(stream.type)));
         finished = finished && time >= stream.emissionTime;
     }
     if (finished) source.started.reset();
     if (finished && source.looping) begin(source);
 }
 
-ParticleEngine::Particle ParticleEngine::newParticle(const Source& source, const std::shared_ptr<const Kind>& kind) {
+ParticleEngine::Particle ParticleEngine::newParticle(const Source& source,
+                                                     const std::shared_ptr<const Kind>& kind) {
     const auto upTo = [this](float most) { return most * static_cast<float>(platform().random.fraction()); };
     Point offset;
     if (kind->shape == ParticleType::Shape::Ring) offset = towards(upTo(360), kind->radius);
@@ -120,9 +123,9 @@ void ParticleEngine::move(Particle& particle, float seconds) const {
     particle.velocity = particle.velocity * std::exp(kind.speedChange * seconds);
     particle.velocity.y += gravity * kind.weight * seconds;
     particle.position = particle.position + particle.velocity * seconds;
-    particle.rotation = kind.turnsWithMotion
-                            ? std::atan2(particle.velocity.x, -particle.velocity.y) * 180 / std::numbers::pi_v<float>
-                            : particle.rotation + kind.rotationChange * seconds;
+    particle.rotation = kind.turnsWithMotion ? std::atan2(particle.velocity.x, -particle.velocity.y) * 180 /
+                                                   std::numbers::pi_v<float>
+                                             : particle.rotation + kind.rotationChange * seconds;
     // Held at full, so that a fade-out begins to show when its delay is over.
     particle.opacity = std::min(particle.opacity + paceOf(kind.opacity, age) * seconds, 1.0F);
     particle.scale += paceOf(kind.scale, age) * seconds;
@@ -142,13 +145,15 @@ void ParticleEngine::draw(Layers& layers, const DrawState& state) const {
         const Kind& kind = *particle.kind;
         // One that has just been born has not yet been turned along its path.
         if (!kind.image || particle.born == advanced_) continue;
-        const Transform place = Transform::translation(particle.position) * Transform::rotation(particle.rotation) *
+        const Transform place = Transform::translation(particle.position) *
+                                Transform::rotation(particle.rotation) *
                                 Transform::scaling(particle.scale, particle.scale);
-        layers.content.push_back({.state = {state.transform * place, state.alpha * particle.opacity, state.clip},
-                                  .box = Box::around({}, kind.size),
-                                  .image = kind.image,
-                                  .color = tintAt(kind.colorChange, secondsOf(now() - particle.born)),
-                                  .additive = kind.additive});
+        layers.content.push_back(
+            {.state = {state.transform * place, state.alpha * particle.opacity, state.clip},
+             .box = Box::around({}, kind.size),
+             .image = kind.image,
+             .color = tintAt(kind.colorChange, secondsOf(now() - particle.born)),
+             .additive = kind.additive});
     }
 }
 

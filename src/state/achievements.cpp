@@ -1,7 +1,8 @@
 #include "state/achievements.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <span>
 
 #include "state/jsonReader.h"
@@ -30,16 +31,20 @@ constexpr int complete = 100;
 constexpr int highestCount = 1000000;
 
 // One game is matched against one goal of each of these lists: the first that it meets.
-constexpr Goal finderPoints[] = {{35000, "grp.finder_35k"}, {30000, "grp.finder_30k"}, {25000, "grp.finder_25k"}};
-constexpr Goal frenzySeconds[] = {{60, "grp.frenzy_1min"}, {120, "grp.frenzy_2min"}, {180, "grp.frenzy_3min"}};
+constexpr Goal finderPoints[] = {
+    {35000, "grp.finder_35k"}, {30000, "grp.finder_30k"}, {25000, "grp.finder_25k"}};
+constexpr Goal frenzySeconds[] = {
+    {60, "grp.frenzy_1min"}, {120, "grp.frenzy_2min"}, {180, "grp.frenzy_3min"}};
 constexpr Goal frenzyDoubles[] = {{4, "grp.frenzy_4dbl"}, {5, "grp.frenzy_5dbl"}};
 constexpr Goal challengeWords[] = {
     {8, "grp.challenge_8w"}, {7, "grp.challenge_7w"}, {6, "grp.challenge_6w"}, {5, "grp.challenge_5w"}};
 constexpr Goals tiers[] = {finderPoints, frenzySeconds, frenzyDoubles, challengeWords};
 
-constexpr Goal finderPuzzleRungs[] = {{100, "grp.finder_100pzl"}, {50, "grp.finder_50pzl"}, {15, "grp.finder_15pzl"}};
+constexpr Goal finderPuzzleRungs[] = {
+    {100, "grp.finder_100pzl"}, {50, "grp.finder_50pzl"}, {15, "grp.finder_15pzl"}};
 constexpr Goal finderNoHintRungs[] = {{40, "grp.finder_40nh"}, {20, "grp.finder_20nh"}};
-constexpr Goal frenzyPuzzleRungs[] = {{100, "grp.frenzy_100pzl"}, {50, "grp.frenzy_50pzl"}, {15, "grp.frenzy_15pzl"}};
+constexpr Goal frenzyPuzzleRungs[] = {
+    {100, "grp.frenzy_100pzl"}, {50, "grp.frenzy_50pzl"}, {15, "grp.frenzy_15pzl"}};
 constexpr Goal frenzyNoHintRungs[] = {{20, "grp.frenzy_20nh"}};
 constexpr Goal challengePuzzleRungs[] = {
     {100, "grp.challenge_100pzl"}, {50, "grp.challenge_50pzl"}, {15, "grp.challenge_15pzl"}};
@@ -57,7 +62,8 @@ constexpr Ladder ladders[] = {finderPuzzles, finderNoHints,    frenzyPuzzles,
 /// The id of the first goal for which `meets(figure, threshold)` holds; empty when there is none.
 template <class Comparison>
 std::string_view firstMet(Goals goals, int figure, Comparison meets) {
-    const auto met = std::ranges::find_if(goals, [&](const Goal& goal) { return meets(figure, goal.threshold); });
+    const auto met =
+        std::ranges::find_if(goals, [&](const Goal& goal) { return meets(figure, goal.threshold); });
     return met == goals.end() ? std::string_view() : met->id;
 }
 
@@ -154,7 +160,8 @@ void AchievementRecord::compareCounter(const Ladder& ladder, int percentage, Rep
 
 ReportQueue ReportQueue::read(const JsonValue& file) {
     const auto ids = file["idarray"].list([](const JsonValue& id) { return id.text(); });
-    const auto percentages = file["pctarray"].list([](const JsonValue& share) { return share.integer(0, complete); });
+    const auto percentages =
+        file["pctarray"].list([](const JsonValue& share) { return share.integer(0, complete); });
     ReportQueue queue;
     if (!file.valid() || ids.size() != percentages.size()) return queue;
     for (std::size_t i = 0; i < ids.size(); ++i) queue.reports_.push_back({ids[i], percentages[i]});

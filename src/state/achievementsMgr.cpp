@@ -126,7 +126,8 @@ void AchievementsMgr::setAchievement(const Report& report) {
 
 void AchievementsMgr::sendFirstReport() {
     // A copy, since an answer that comes at once takes the report out of the queue.
-    if (signedIn() && !pendingAchievements_.empty()) setAchievement(Report(pendingAchievements_.reports().front()));
+    if (signedIn() && !pendingAchievements_.empty())
+        setAchievement(Report(pendingAchievements_.reports().front()));
 }
 
 void AchievementsMgr::setAchievementCallback(const std::string& id) {
@@ -147,8 +148,8 @@ void AchievementsMgr::showLeaderboard(GameMode kind) {
 }
 
 void AchievementsMgr::offlineAlert() {
-    root_->showAlert("Game Center Offline", offlineAdvice("If you wish to view High Scores or Achievements, please"),
-                     {"OK"});
+    root_->showAlert("Game Center Offline",
+                     offlineAdvice("If you wish to view High Scores or Achievements, please"), {"OK"});
 }
 
 void AchievementsMgr::wipeAllAchievements() {
@@ -158,15 +159,16 @@ void AchievementsMgr::wipeAllAchievements() {
     };
     const bool wanted = preferences_.getPref(pref::useGameCenter);
     if (wanted && online()) {
-        ask("You have chosen to clear the achievement information on this device. Do you also wish to reset and "
+        ask("You have chosen to clear the achievement information on this device. Do you also wish to reset "
+            "and "
             "clear all of your achievements in the Game Center?\n\nUser Name: " +
             alias() + "\nNote: this may not be reversed!");
     } else if (constants_.isSimulator()) {
         ask("Test Wiping Achievements in simulator");
     } else if (wanted) {
-        root_->showAlert("Game Center Offline",
-                         offlineAdvice("If you wish to erase your Game Center Achievements, you need to either"),
-                         {"OK"});
+        root_->showAlert(
+            "Game Center Offline",
+            offlineAdvice("If you wish to erase your Game Center Achievements, you need to either"), {"OK"});
     }
 }
 
@@ -177,16 +179,18 @@ void AchievementsMgr::touchedWipeButton(int button) {
     if (!signedIn()) return offlineAlert();
     initFirstTime();
     gameCenter_->resetAchievements([this] {
-        root_->showAlert("Achievements Reset",
-                         "User Name: " + alias() +
-                             "\n\nAll of your Achievements in the Apple Game Center (for Glyphspin) have been "
-                             "wiped and reset.",
-                         {"OK"});
+        root_->showAlert(
+            "Achievements Reset",
+            "User Name: " + alias() +
+                "\n\nAll of your Achievements in the Apple Game Center (for Glyphspin) have been "
+                "wiped and reset.",
+            {"OK"});
     });
 }
 
 void AchievementsMgr::printNewAchievementsData(const Reports& reports) {
-    for (const auto& [id, percentage] : reports) console("ID: " + id + "  pct: " + std::to_string(percentage));
+    for (const auto& [id, percentage] : reports)
+        console("ID: " + id + "  pct: " + std::to_string(percentage));
 }
 
 std::string AchievementsMgr::fileName(std::string_view prefix) const {

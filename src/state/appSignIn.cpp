@@ -27,12 +27,14 @@ void App::decideGameCenter(bool connected) {
 
 void App::gameCenterAnswered(bool signedIn, bool connected) {
     GBL.gameCenterLoggedIn = signedIn;
-    if (signedIn && eventConsole) eventConsole->info(connected ? "Signed in" : "Signed in while not connected");
+    if (signedIn && eventConsole)
+        eventConsole->info(connected ? "Signed in" : "Signed in while not connected");
     achievementsObject.getPlayerIdentity();
 
     if (!std::exchange(GBL.clickGameCenterConnect, false)) return;
     if (!signedIn || !connected) return achievementsObject.offlineAlert();
-    root_->showAlert("Game Center", "Your scores and achievements will now be reported to Game Center.", {"OK"});
+    root_->showAlert("Game Center", "Your scores and achievements will now be reported to Game Center.",
+                     {"OK"});
 }
 
 }  // namespace glyphspin

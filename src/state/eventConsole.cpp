@@ -67,8 +67,8 @@ void EventConsole::write(std::string_view text, Color color, std::string_view ta
     if (!lines_) return;
     const LocalTime time = platform().localTime();
     const float top = static_cast<float>(lines_->children().size()) * lineHeight;
-    lines_->add<Label>(fmt::format("{}/{:02}/{:02}  {:02}:{:02}:{:02} >{}> {}", time.year, time.month, time.day,
-                                   time.hour, time.minute, time.second, tag, text),
+    lines_->add<Label>(fmt::format("{}/{:02}/{:02}  {:02}:{:02}:{:02} >{}> {}", time.year, time.month,
+                                   time.day, time.hour, time.minute, time.second, tag, text),
                        TextStyle{systemFont, lineHeight, color, Align::Left}, Point{0, top + lineHeight / 2});
 }
 

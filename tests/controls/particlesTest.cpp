@@ -52,7 +52,8 @@ TEST_F(ParticlesTest, ABurstReplacesWhatTheEmitterCarriedAndRunsOnce) {
 
         engine.start("burst");
         wait(400);
-        EXPECT_EQ(engine.particleCount(), 12 + 12 + 10 + 5U) << "fireballs, sparks and flash, and no smoke yet";
+        EXPECT_EQ(engine.particleCount(), 12 + 12 + 10 + 5U)
+            << "fireballs, sparks and flash, and no smoke yet";
         wait(2100);
         EXPECT_EQ(engine.particleCount(), 10U) << "only the smoke";
         wait(2000);

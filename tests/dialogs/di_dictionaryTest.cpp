@@ -1,7 +1,6 @@
-#include "dialogs/di_dictionary.h"
-
 #include <gmock/gmock.h>
 
+#include "dialogs/di_dictionary.h"
 #include "state/app.h"
 #include "support/harness.h"
 #include "support/loopbackServer.h"

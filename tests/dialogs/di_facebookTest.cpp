@@ -1,7 +1,6 @@
-#include "dialogs/di_facebook.h"
-
 #include <gmock/gmock.h>
 
+#include "dialogs/di_facebook.h"
 #include "platform/shapes.h"
 #include "state/app.h"
 #include "support/harness.h"

@@ -1,8 +1,7 @@
-#include "platform/web/http.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/web/address.h"
+#include "platform/web/http.h"
 #include "platform/web/reachability.h"
 #include "support/harness.h"
 #include "support/loopbackServer.h"
@@ -52,8 +51,11 @@ TEST_F(HttpTest, FollowsRedirectsToThePageWithoutAProxy) {
 
 TEST_F(HttpTest, OtherHostsAndSchemesFailOnTheNextFrameAndAfterARedirect) {
     // The last names this machine too, but is not its loopback address.
-    const std::string elsewhere[] = {"https://dictionary.example/", "file:///etc/passwd", "ftp://127.0.0.1/",
-                                     "http://127.0.0.1.example/", "http://127.0.0.1@example.org/",
+    const std::string elsewhere[] = {"https://dictionary.example/",
+                                     "file:///etc/passwd",
+                                     "ftp://127.0.0.1/",
+                                     "http://127.0.0.1.example/",
+                                     "http://127.0.0.1@example.org/",
                                      "http://0.0.0.0:" + std::to_string(server.port()) + "/secret"};
     server.on("/secret", {"secret"});
     for (const std::string& address : elsewhere) {
@@ -75,7 +77,8 @@ TEST_F(HttpTest, RefusesEndlessOversizedSlowAndUntrustedAnswers) {
     server.on("/large", {std::string(5000, 'x')});
     server.on("/slow", {.held = true});
     EXPECT_EQ(fetch({server.address("/loop")}).problem, "Too many redirects");
-    EXPECT_EQ(fetch({.address = server.address("/large"), .sizeLimit = 4999}).problem, "The answer is too large");
+    EXPECT_EQ(fetch({.address = server.address("/large"), .sizeLimit = 4999}).problem,
+              "The answer is too large");
     EXPECT_TRUE(fetch({.address = server.address("/large"), .sizeLimit = 5000}).ok());
     EXPECT_FALSE(fetch({.address = server.address("/slow"), .timeLimit = 100}).answered());
 
@@ -109,7 +112,10 @@ TEST_F(HttpTest, QuittingDoesNotWaitForAnAnswer) {
     // Waiting for it would outlast the test's own time limit.
     constexpr Millis anHour = 3600000;
     sendRequest(quitting.platform.stage(),
-                {.address = server.address("/never"), .method = HttpRequest::Method::Post, .form = {{"a", "b"}}, .timeLimit = anHour},
+                {.address = server.address("/never"),
+                 .method = HttpRequest::Method::Post,
+                 .form = {{"a", "b"}},
+                 .timeLimit = anHour},
                 [](const HttpResponse&) { ADD_FAILURE(); });
     quitting.waitUntil([this] { return !server.requests().empty(); }, "the request to arrive");
 }
@@ -137,7 +143,8 @@ TEST(AddressTest, LinksLeadOnlyToWebAddresses) {
         {"javascript:go()", std::nullopt},
         {"file:///etc/passwd", std::nullopt},
     };
-    for (const auto& [link, target] : cases) EXPECT_EQ(resolveAddress("https://a.example/bin/page", link), target);
+    for (const auto& [link, target] : cases)
+        EXPECT_EQ(resolveAddress("https://a.example/bin/page", link), target);
 }
 
 }  // namespace

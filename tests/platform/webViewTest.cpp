@@ -1,7 +1,6 @@
-#include "platform/web/webView.h"
-
 #include <gmock/gmock.h>
 
+#include "platform/web/webView.h"
 #include "support/harness.h"
 #include "support/loopbackServer.h"
 
@@ -65,10 +64,11 @@ protected:
 };
 
 TEST_F(WebViewTest, ShowsTheTextOfAPageAndNothingOfItsMachinery) {
-    open({"<!DOCTYPE html><title>Title</title><style>p { display: none }</style><h1>Cat</h1>"
-          "<SCRIPT>if (a<b) document.write('<p>script')</SCRIPT><!-- <p>comment --><img src='/x' alt='a>b'>"
-          "<select><option>choice</select><p>A <b>small</b> pet &amp; 1 < 2<p>Second<br>line"
-          "<table><tr><td>left<td>right<tr><td>below</table><ul><li>one<li>two</ul>"});
+    open(
+        {"<!DOCTYPE html><title>Title</title><style>p { display: none }</style><h1>Cat</h1>"
+         "<SCRIPT>if (a<b) document.write('<p>script')</SCRIPT><!-- <p>comment --><img src='/x' alt='a>b'>"
+         "<select><option>choice</select><p>A <b>small</b> pet &amp; 1 < 2<p>Second<br>line"
+         "<table><tr><td>left<td>right<tr><td>below</table><ul><li>one<li>two</ul>"});
     EXPECT_THAT(lines(), ElementsAre("Cat", "A|small|pet & 1 < 2", "Second", "line", "left right", "below",
                                      "•\u00A0one", "•\u00A0two"));
     EXPECT_THAT(server.targets(), ElementsAre("/dir/page"));
@@ -125,8 +125,9 @@ TEST_F(WebViewTest, FollowsWebLinksAndReportsOnEveryPage) {
 
 TEST_F(WebViewTest, SurvivesHostilePages) {
     std::string noise;
-    const std::vector<std::string> scraps{"<", ">", "</", "\"", "=", " ", "\n", "&", "&#0;", "\xFF", {'\0'}, "w",
-                                          "<a href=", "<li>", "<ul>", "</ul>", "<b>", "<p>", "<h1>", "<pre>", "<br>", "<hr>"};
+    const std::vector<std::string> scraps{
+        "<", ">",        "</",   "\"",   "=",     " ",   "\n",  "&",    "&#0;",  "\xFF", {'\0'},
+        "w", "<a href=", "<li>", "<ul>", "</ul>", "<b>", "<p>", "<h1>", "<pre>", "<br>", "<hr>"};
     for (int i = 0; i < 20000; ++i) noise += platform.random.pick(scraps);
     const std::string pages[] = {"",
                                  noise,

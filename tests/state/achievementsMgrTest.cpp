@@ -26,7 +26,9 @@ struct ScriptedGameCenter : GameCenter {
     void showLeaderboards(const LeaderboardView& view) override { note(view.category, view.lastRank); }
     void showAchievements() override { told.emplace_back("achievements"); }
 
-    void note(std::string_view name, int value) { told.push_back(std::string(name) + " " + std::to_string(value)); }
+    void note(std::string_view name, int value) {
+        told.push_back(std::string(name) + " " + std::to_string(value));
+    }
 
     Player player{"G:123", "Ann"};
     std::optional<Reports> list = Reports{};
@@ -53,7 +55,9 @@ struct Launched : AppHarness {
         return JsonValue::read(platform.documents, file)["grp.finder_pzl_counter"].integer(-1, 1000);
     }
 
-    Reports queued() { return ReportQueue::read(JsonValue::read(platform.documents, "pending_G123.txt")).reports(); }
+    Reports queued() {
+        return ReportQueue::read(JsonValue::read(platform.documents, "pending_G123.txt")).reports();
+    }
 
     LoopbackServer host;
     AchievementsMgr& manager = app().achievementsObject;
@@ -77,8 +81,9 @@ TEST(AchievementsMgrTest, ReportsMadeOfflineSurviveARestartAndGoOutInOrder) {
 
     online.service->confirms = true;
     online.manager.finderGameComplete(700, 1);
-    EXPECT_THAT(online.service->told, ElementsAre("grp.finder_points 700", "grp.finder_100pzl 3", "grp.finder_50pzl 6",
-                                                  "grp.finder_15pzl 20", "grp.finder_25k 100"));
+    EXPECT_THAT(online.service->told,
+                ElementsAre("grp.finder_points 700", "grp.finder_100pzl 3", "grp.finder_50pzl 6",
+                            "grp.finder_15pzl 20", "grp.finder_25k 100"));
     EXPECT_THAT(online.queued(), IsEmpty());
 }
 
@@ -98,7 +103,8 @@ TEST(AchievementsMgrTest, EachPlayerHasARecordThatIsComparedWithTheServices) {
     game.service->player = {"G:123", "Ann"};
     game.service->list = Reports{{"grp.finder_100pzl", 30}};
     game.manager.getPlayerIdentity();
-    EXPECT_THAT(game.service->told, ElementsAre("grp.finder_100pzl 40", "grp.finder_50pzl 80", "grp.finder_15pzl 100"));
+    EXPECT_THAT(game.service->told,
+                ElementsAre("grp.finder_100pzl 40", "grp.finder_50pzl 80", "grp.finder_15pzl 100"));
 
     game.app().GBL.gameCenterLoggedIn = false;
     game.manager.finderGameComplete(0, 1);

@@ -1,7 +1,6 @@
-#include "state/achievements.h"
-
 #include <gmock/gmock.h>
 
+#include "state/achievements.h"
 #include "state/jsonReader.h"
 
 namespace glyphspin::test {
@@ -32,7 +31,8 @@ TEST(AchievementsTest, ALadderReportsEveryRungAboveTheOneReached) {
         {100, {{"grp.finder_100pzl", 100}}},
         {101, {}},
     };
-    for (const auto& [game, reports] : cases) EXPECT_EQ(afterFinderGames(game - 1).finderGameComplete(0, 1), reports);
+    for (const auto& [game, reports] : cases)
+        EXPECT_EQ(afterFinderGames(game - 1).finderGameComplete(0, 1), reports);
 }
 
 TEST(AchievementsTest, AGameEarnsOneTierAndEachOnlyOnce) {

@@ -16,7 +16,8 @@ std::unique_ptr<httplib::Server> selfSignedServer() {
         EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
     X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(loopback), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(loopback), -1,
+                               -1, 0);
     X509_set_issuer_name(certificate.get(), name);
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
@@ -59,7 +60,9 @@ LoopbackServer::LoopbackServer(Scheme scheme, int port) : state_(std::make_uniqu
     httplib::Server& server = *state_->server;
     const auto serve = [this](const auto& request, auto& response) { state_->serve(request, response); };
     server.Get(".*", serve).Post(".*", httplib::Server::Handler(serve));
-    state_->port = port == 0 ? server.bind_to_any_port(loopback) : server.bind_to_port(loopback, port) ? port : -1;
+    state_->port = port == 0                             ? server.bind_to_any_port(loopback)
+                   : server.bind_to_port(loopback, port) ? port
+                                                         : -1;
     if (state_->port < 0) throw std::runtime_error("cannot listen on loopback");
     state_->thread = std::thread([&server] { server.listen_after_bind(); });
     // Told to stop before it has started, it would never stop.

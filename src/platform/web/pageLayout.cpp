@@ -134,7 +134,8 @@ void append(std::vector<PageRun>& runs, PageRun word) {
 }
 
 void collectRuns(html::element& element, const std::string& link, std::vector<PageRun>& runs) {
-    if (std::string_view(element.get_tagName()) == "hr") return runs.push_back({toBox(element.get_placement())});
+    if (std::string_view(element.get_tagName()) == "hr")
+        return runs.push_back({toBox(element.get_placement())});
     if (element.get_display() == html::display_inline_text && !element.is_space()) {
         PageRun word{.box = toBox(element.get_placement()), .face = faceOf(element.get_font()), .link = link};
         element.get_text(word.text);
@@ -156,11 +157,13 @@ PageMetrics::PageMetrics(Assets& assets) {
     for (const PageFace face : faces) {
         // Four at a time for the fractions of a pixel, and between bars, which no font joins or kerns.
         const auto fourBetweenBars = [&](const std::string& one) {
-            return assets.measure("|" + one + "|" + one + "|" + one + "|" + one + "|", styleOf(face, black)).width;
+            return assets.measure("|" + one + "|" + one + "|" + one + "|" + one + "|", styleOf(face, black))
+                .width;
         };
         const float bars = fourBetweenBars("");
         for (char32_t c = 0; c < firstUnmeasured; ++c) {
-            widths_[static_cast<std::size_t>(face)].push_back((fourBetweenBars(utf8::encode({&c, 1})) - bars) / 4);
+            widths_[static_cast<std::size_t>(face)].push_back(
+                (fourBetweenBars(utf8::encode({&c, 1})) - bars) / 4);
         }
     }
 }

@@ -27,10 +27,9 @@ constexpr std::string_view droppedElements[] = {"script", "style",    "title",  
 
 /// The elements that stay, and what each becomes. Of any other only the text stays.
 constexpr std::pair<std::string_view, std::string_view> keptElements[] = {
-    {"a", "a"},        {"b", "b"},         {"strong", "b"},    {"h1", "h1"},      {"h2", "h1"},
-    {"h3", "h3"},      {"h4", "h3"},       {"h5", "h3"},       {"h6", "h3"},      {"dt", "h3"},
-    {"p", "p"},        {"pre", "p"},       {"ul", "ul"},       {"ol", "ul"},      {"li", "li"},
-    {"dd", "ul"},      {"blockquote", "ul"}};
+    {"a", "a"},   {"b", "b"},   {"strong", "b"}, {"h1", "h1"}, {"h2", "h1"},        {"h3", "h3"},
+    {"h4", "h3"}, {"h5", "h3"}, {"h6", "h3"},    {"dt", "h3"}, {"p", "p"},          {"pre", "p"},
+    {"ul", "ul"}, {"ol", "ul"}, {"li", "li"},    {"dd", "ul"}, {"blockquote", "ul"}};
 
 /// Elements that only begin and end a line.
 constexpr std::string_view lineElements[] = {"div",    "tr",     "table", "section", "article", "header",

@@ -70,7 +70,8 @@ void WebView::layOut(HttpResponse response) {
     const auto work = [response = std::move(response), width = size_.width,
                        metrics = PageMetrics(platform().assets)](const std::stop_token&) {
         const bool plain = response.contentType.starts_with("text/plain");
-        return layOutPage(plain ? readablePlainText(response.body) : readableHtml(response.body), width, metrics);
+        return layOutPage(plain ? readablePlainText(response.body) : readableHtml(response.body), width,
+                          metrics);
     };
     platform().workers().run(*loading_, work, [this](PageLayout layout) {
         show(std::move(layout));
@@ -129,8 +130,8 @@ void WebView::scrollTo(float offset) {
     if (range == 0) return;
     const float track = size_.height - 2 * cornerRadius;
     const float length = std::max(shortestThumb, track * size_.height / layout_.height);
-    thumb_.setBox(
-        {size_.width - 2 * thumbWidth, cornerRadius + (track - length) * offset_ / range, thumbWidth, length});
+    thumb_.setBox({size_.width - 2 * thumbWidth, cornerRadius + (track - length) * offset_ / range,
+                   thumbWidth, length});
 }
 
 void WebView::showRunsInView() {
@@ -149,8 +150,8 @@ Group& WebView::addRun(const PageRun& run) {
         return group;
     }
     const bool isLink = !run.link.empty();
-    const auto& words =
-        group.add<Label>(run.text, styleOf(run.face, isLink ? linkInk : ink), Point{run.box.x, run.box.centre().y});
+    const auto& words = group.add<Label>(run.text, styleOf(run.face, isLink ? linkInk : ink),
+                                         Point{run.box.x, run.box.centre().y});
     if (isLink) group.add<Rect>(Box{run.box.x, run.box.bottom() - 2, words.bounds().width, 0.5F}, linkInk);
     return group;
 }

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "state/constants/effects.h"
+
 namespace glyphspin::constants::particles {
 
 /// The pictures of one burst.
@@ -16,15 +18,18 @@ struct BurstPictures {
     std::string_view sparkles;
 };
 
-inline constexpr BurstPictures greenstars{
-    "gfx/sfx/greenstars/shapes2_p1.png", "gfx/sfx/greenstars/shapes_p1.png", "gfx/sfx/greenstars/large_star_p1.png",
-    "gfx/sfx/greenstars/trails_p1.png",  "gfx/sfx/greenstars/flare_p1.png",  "gfx/sfx/greenstars/cluster_p1.png",
-    "gfx/sfx/greenstars/sparkles_p1.png"};
+inline constexpr BurstPictures greenstars{"gfx/sfx/greenstars/shapes2_p1.png",
+                                          "gfx/sfx/greenstars/shapes_p1.png",
+                                          "gfx/sfx/greenstars/large_star_p1.png",
+                                          "gfx/sfx/greenstars/trails_p1.png",
+                                          "gfx/sfx/greenstars/flare_p1.png",
+                                          "gfx/sfx/greenstars/cluster_p1.png",
+                                          effects::greenstarsgfx};
 
 inline constexpr BurstPictures redx{"gfx/sfx/redx/shapes2_red.png", "gfx/sfx/redx/shapes_red.png",
                                     "gfx/sfx/redx/large_x_red.png", "gfx/sfx/redx/trails_red.png",
                                     "gfx/sfx/redx/flare_red.png",   "gfx/sfx/redx/cluster_red.png",
-                                    "gfx/sfx/redx/sparkles_red.png"};
+                                    effects::redsparklesgfx};
 
 inline constexpr std::string_view confettigfx = "gfx/sfx/confetti/confetti.png";
 

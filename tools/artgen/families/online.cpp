@@ -13,7 +13,8 @@ void addCloseButton(Catalogue& catalogue, std::string_view name, Box box) {
 
 /// In the title band, opposite the close button.
 void drawEmblem(Canvas& canvas, Icon icon, Box closeButton) {
-    drawIcon(canvas, icon, Box::around({contentWidth - closeButton.centre().x, closeButton.centre().y}, {22, 22}));
+    drawIcon(canvas, icon,
+             Box::around({contentWidth - closeButton.centre().x, closeButton.centre().y}, {22, 22}));
 }
 
 void addDictionary(Catalogue& catalogue) {

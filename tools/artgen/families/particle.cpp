@@ -35,7 +35,8 @@ void drawEmblem(Canvas& canvas, const Path& shape, Color color) {
 }
 
 Path cross() {
-    const Path plus = Path::rounded(Box::around({}, {44, 10}), 4).add(Path::rounded(Box::around({}, {10, 44}), 4));
+    const Path plus =
+        Path::rounded(Box::around({}, {44, 10}), 4).add(Path::rounded(Box::around({}, {10, 44}), 4));
     return plus.transformed(Transform::translation(middle) * Transform::rotation(45));
 }
 
@@ -43,23 +44,28 @@ Path cross() {
 void addBurst(Catalogue& catalogue, const BurstPictures& pictures, Color color, const Path& emblem) {
     catalogue.add(pictures.shapes2, square,
                   [=](Canvas& canvas) { drawPuffs(canvas, darker(color, 0.2F).withAlpha(60), 6); });
-    catalogue.add(pictures.shapes, square, [=](Canvas& canvas) { drawPuffs(canvas, color.withAlpha(34), 8); });
+    catalogue.add(pictures.shapes, square,
+                  [=](Canvas& canvas) { drawPuffs(canvas, color.withAlpha(34), 8); });
     catalogue.add(pictures.emblem, square, [=](Canvas& canvas) { drawEmblem(canvas, emblem, color); });
-    catalogue.add(pictures.cluster, square, [=](Canvas& canvas) { drawScatter(canvas, lighter(color, 0.4F)); });
+    catalogue.add(pictures.cluster, square,
+                  [=](Canvas& canvas) { drawScatter(canvas, lighter(color, 0.4F)); });
     catalogue.add(pictures.trails, {8, 32}, [=](Canvas& canvas) {
-        canvas.fill(Path::ellipse({2.5F, 1, 3, 30}), Paint::vertical(lighter(color, 0.7F), color.withAlpha(0)));
+        canvas.fill(Path::ellipse({2.5F, 1, 3, 30}),
+                    Paint::vertical(lighter(color, 0.7F), color.withAlpha(0)));
     });
     catalogue.add(pictures.flare, {128, 128},
                   [=](Canvas& canvas) { drawGlow(canvas, middle * 2, 62, color.withAlpha(56)); });
 }
 
 void drawConfetti(Canvas& canvas) {
-    constexpr Color colors[] = {palette::gold, palette::red, palette::aqua, palette::blue, palette::cream, palette::good};
+    constexpr Color colors[] = {palette::gold, palette::red,   palette::aqua,
+                                palette::blue, palette::cream, palette::good};
     float step = 0;
     for (const Color color : colors) {
         const Point place = polar(middle, 9 + 3.4F * step, 137.5F * step);
         canvas.turned(place, 50 * step++, [&] {
-            canvas.fill(Path::rounded(Box::around(place, {8, 4.5F}), 1), Paint::vertical(lighter(color, 0.2F), color));
+            canvas.fill(Path::rounded(Box::around(place, {8, 4.5F}), 1),
+                        Paint::vertical(lighter(color, 0.2F), color));
         });
     }
 }
