@@ -21,3 +21,7 @@ if(GLYPHSPIN_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+if(GLYPHSPIN_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

@@ -10,7 +10,7 @@ game_packages=(
 )
 
 check_packages=(
-    clang-format clang-tidy git
+    clang-format clang-tidy-16
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     xvfb xauth xdotool
 )
