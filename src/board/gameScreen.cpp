@@ -1,5 +1,6 @@
 #include "board/gameScreen.h"
 
+#include "board/hourglass.h"
 #include "controls/blackBoxes.h"
 #include "controls/wordDisplay.h"
 #include "platform/console.h"
@@ -36,6 +37,7 @@ GameScreen::GameScreen(App& app, Box wordStrip)
       backgroundLayer_(add<Group>()),
       wordDisplay_(add<WordDisplay>(app, wordStrip)) {
     app.GBL.lastWord.clear();
+    add<Hourglass>();
 }
 
 void GameScreen::enter() {

@@ -34,9 +34,8 @@ LetterBoardiPhone::LetterBoardiPhone(App& app, BoardHost& host, ConnectionBoardH
 }
 
 void LetterBoardiPhone::setBoardData(const BoardData& data) {
-    cardOrder_ = data.cardOrder;
     std::vector<std::string> pictures;
-    for (const int face : cardOrder_) pictures.push_back(cardPicture(face));
+    for (const int face : data.cardOrder) pictures.push_back(cardPicture(face));
     makeNewCardSet(data.letters, pictures);
 }
 

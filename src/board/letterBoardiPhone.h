@@ -50,7 +50,6 @@ public:
 
     /// Lays out other cards, which wait for the deal.
     void setBoardData(const BoardData& data);
-    const CardOrder& cardOrder() const { return cardOrder_; }
     void resetSameGame() override;
     bool listening() const override { return active() && !zoomingIn_; }
 
@@ -87,7 +86,6 @@ private:
 
     ConnectionBoardHost& game_;
     Options options_;
-    CardOrder cardOrder_{};
     PerPlayer<ChipGroups> chips_;
 
     Ripple& ripple_;

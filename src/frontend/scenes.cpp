@@ -1,5 +1,7 @@
 #include "frontend/scenes.h"
 
+#include "board/boardGameScreen.h"
+#include "board/gamescreenchallenge.h"
 #include "frontend/landingscreen.h"
 #include "frontend/transScreen.h"
 #include "frontend/transToLanding.h"
@@ -21,6 +23,8 @@ void registerScenes(App& app) {
     registerScene<LandingScreen>(app, scene::landingscreen);
     registerScene<TransScreen>(app, scene::transScreen);
     registerScene<TransToLanding>(app, scene::transToLanding);
+    registerScene<BoardGameScreen>(app, scene::gamescreen);
+    registerScene<ChallengeScreen>(app, scene::gamescreenchallenge);
 }
 
 }  // namespace glyphspin

@@ -32,7 +32,7 @@ void drawCard(Canvas& canvas, const LetterGrid& face) {
         canvas.fill(Path::rounded(box.inset(1), 5), palette::tan);
         canvas.fill(Path::rounded(top, 5),
                     Paint::vertical(palette::cream, mix(palette::cream, palette::sand, 0.7F)));
-        canvas.text(std::string(1, face.at(square)), Box::around(top.centre(), {21, 30}),
+        canvas.text(std::string(1, face.at(square)), Box::around(top.centre(), {30, 30}),
                     {.face = Face::Letter, .size = 25, .color = palette::ink});
     }
     canvas.stroke(canvas.bounds(), darker(squareGround, 0.45F), 2);

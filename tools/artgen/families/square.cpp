@@ -8,7 +8,7 @@ using namespace constants::letterboard;
 
 constexpr float side = squareArtSize.width;
 constexpr Size outlineSize{side * outlineScale, side* outlineScale};
-constexpr float ringRadius = side * 0.43F;
+constexpr float ringRadius = side * 0.4F;
 
 /// The middle of a tile's face, which its thick lower edge pushes up a little.
 Point faceCentre(const Canvas& canvas) {
@@ -20,15 +20,16 @@ void drawLetter(Canvas& canvas, char letter) {
     drawTile(canvas, canvas.bounds().inset(side * 0.025F), std::string(1, letter));
 }
 
-/// A plain, glowing band, so that a trace is not taken for chips.
+Color edgeColor(PlayerId player) {
+    return mix(playerColor(player), black, 0.45F);
+}
+
+/// A plain band with a clear middle, so that a trace is not taken for chips.
 void drawRing(Canvas& canvas, PlayerId player) {
     const Color color = playerColor(player);
     const Path ring = Path::circle(faceCentre(canvas), ringRadius);
-    canvas.shadow(Path::circle(faceCentre(canvas), ringRadius + 3), {.blur = 3, .offset = {0, 1}});
-    canvas.erase(ring);
-    canvas.fill(ring, white.withAlpha(70));
-    canvas.stroke(ring, white, 7.4F);
-    canvas.stroke(ring, Paint::vertical(color, mix(color, black, 0.14F)), 4.8F);
+    canvas.stroke(ring, edgeColor(player), 5);
+    canvas.stroke(ring, Paint::vertical(lighter(color, 0.1F), color), 3.4F);
 }
 
 /// From the ring to the edge or the corner of the square, where the neighbour's half meets it.
@@ -39,8 +40,8 @@ void drawConnector(Canvas& canvas, PlayerId player, Direction direction) {
         const auto bar = [&](float width) {
             return Box{centre.x - width / 2, centre.y - reach, width, reach - ringRadius};
         };
-        canvas.fill(bar(12.6F), white);
-        canvas.fill(bar(10), mix(playerColor(player), black, 0.07F));
+        canvas.fill(bar(12), edgeColor(player));
+        canvas.fill(bar(10.4F), playerColor(player));
     });
 }
 

@@ -43,9 +43,9 @@ void drawLittleLogo(Canvas& canvas, Icon icon, std::string_view game, std::strin
 
 Box drawOverlay(Canvas& canvas, std::string_view title, std::span<const OverlayStep> steps) {
     constexpr float stepHeight = 46;
-    canvas.fill(constants::bgpoint_ip5, palette::night.withAlpha(170));
-    Box room = drawDialog(canvas, {12, 40, 296, 372}, title);
-    float y = room.bottom() + 12 - static_cast<float>(steps.size()) * stepHeight;
+    canvas.fill(constants::bgpoint_ip5, palette::night.withAlpha(205));
+    Box room = drawDialog(canvas, {12, 28, 296, 386}, title);
+    float y = room.bottom() + 5 - static_cast<float>(steps.size()) * stepHeight;
     room.height = y - 6 - room.y;
     for (const OverlayStep& step : steps) {
         const Point badge{45, y + 22};

@@ -1,0 +1,127 @@
+#include "board/bigBoardScreen.h"
+
+#include <fmt/core.h>
+
+#include "board/postedPicture.h"
+#include "board/readings.h"
+#include "controls/wordDisplay.h"
+#include "platform/picture.h"
+#include "state/app.h"
+#include "state/constants/game.h"
+#include "state/constants/screen.h"
+
+namespace glyphspin {
+namespace {
+
+namespace game = constants::game;
+
+const game::Layout& layoutOf(const App& app) {
+    return app.Constants.isIPhone5 ? game::layout_ip5 : game::layout;
+}
+
+}  // namespace
+
+template <class Base>
+BigBoardScreen<Base>::BigBoardScreen(App& app, const BigBoardStyle& style)
+    : Base(app, style.hasRotateButton ? layoutOf(app).stripBesideRotate : layoutOf(app).strip),
+      style_(style) {}
+
+template <class Base>
+bool BigBoardScreen<Base>::loadBoardXML(const CardOrder& order) {
+    const App& app = this->app();
+    const std::optional<std::string> text =
+        app.contentMgr.returnXFileContents({app.GBL.boardXMLPath, Directory::Resource});
+    std::optional<BoardData> data = text ? parseGLYBoardXML(*text, order) : std::nullopt;
+    if (!data) {
+        this->showLoadFailureAlert();
+        return false;
+    }
+    boardData_ = std::move(*data);
+    return true;
+}
+
+template <class Base>
+void BigBoardScreen<Base>::buildTable() {
+    this->setBackground(game::bggfx, game::bggfx_ip5);
+    Group& layer = this->boardLayer();
+    layer.add<Picture>(game::boardlogogfx, game::boardlogopt);
+
+    constexpr Box place = constants::letterboard::stagepospt;
+    auto& window = layer.add<Group>();
+    window.setPosition(place.topLeft());
+    window.setClip({0, 0, place.width, place.height});
+    board_ =
+        &window.add<LetterBoardiPhone>(this->app(), *this, *this, this->template add<Group>(), style_.board);
+    board_->setBoardData(boardData_);
+    addButtons();
+}
+
+template <class Base>
+void BigBoardScreen<Base>::addButtons() {
+    const game::Layout& layout = layoutOf(this->app());
+    const auto add = [this](std::string_view id, const game::ButtonPlace& place, Action onRelease) {
+        this->addMainButton(id, place.gfx, place.box, std::move(onRelease));
+    };
+    if (style_.hasRotateButton) add("rotateScreenBtn", layout.rotatebtn, [this] { clickedRotate(); });
+    add("magnifyBtn", layout.magnifybtn, [this] { board_->clickedMagnifyButton(); });
+    add("helpBtn", layout.helpbtn, [this] { this->showHelpScreen(); });
+    add("dictionaryBtn", layout.dictionarybtn, [this] { this->showDictionaryDialogue(); });
+    add("pauseBtn", layout.pausebtn, [this] { this->showPauseDialogue(); });
+    add("clearBtn", layout.clearbtn, [this] { this->playerClickedClear(); });
+    add("enterBtn", layout.enterbtn, [this] { playerClickedEnter(); });
+    add("closeBtn", layout.closexbtn, [this] { this->clickedHomeFromGameEndDialogue(); });
+}
+
+template <class Base>
+void BigBoardScreen<Base>::playerClickedEnter() {
+    this->killTimedDialoguesShowing();
+    board_->playerClickedEnter();
+}
+
+template <class Base>
+void BigBoardScreen<Base>::putBoardAway() {
+    this->toggleGameAndButtons(false);
+    board_->unMagnify();
+    board_->setVisible(false);
+}
+
+template <class Base>
+Point BigBoardScreen<Base>::returnTimedDialogueXY() const {
+    return game::timeddialoguexy;
+}
+
+template <class Base>
+FirstTimeOverlay BigBoardScreen<Base>::overlayOf(pref::Flag seen, std::string_view picture) const {
+    return {seen, std::string(picture), constants::bgpoint_ip5};
+}
+
+template <class Base>
+void BigBoardScreen<Base>::tooShortDialogue() {
+    this->showBanner({BannerKind::TooShort, style_.tooShortHold});
+}
+
+template <class Base>
+void BigBoardScreen<Base>::noUnusedDialogue() {
+    this->showBanner({BannerKind::Unused, style_.unusedHold});
+}
+
+template <class Base>
+void BigBoardScreen<Base>::notAWordDialogue(const Readings& readings) {
+    this->showNotAWord(readings.word, style_.longestShownBothWays, style_.notWordHold);
+}
+
+template <class Base>
+void BigBoardScreen<Base>::showWordMade(const std::string& name, const std::string& word) {
+    this->wordDisplay().displayInfoMessage(
+        fmt::format("{} just made this {} letter word:", name, word.size()), word);
+}
+
+template <class Base>
+std::optional<PostedPicture> BigBoardScreen<Base>::postWithCaption(std::string_view caption) const {
+    return buildPostedPicture(this->app(), *board_, caption, {.smallTile = 16});
+}
+
+template class BigBoardScreen<GameScreen>;
+template class BigBoardScreen<SoloScreen>;
+
+}  // namespace glyphspin

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+
+#include "board/letterBoardiPhone.h"
+#include "board/soloScreen.h"
+#include "board/xml.h"
+
+namespace glyphspin {
+
+/// How the board game and Challenge differ in what they share.
+struct BigBoardStyle {
+    LetterBoardiPhone::Options board;
+    bool hasRotateButton;
+    /// How long three of the banners are held.
+    Millis tooShortHold;
+    Millis unusedHold;
+    Millis notWordHold;
+    /// A longer trace that is no word is named in one reading only.
+    std::size_t longestShownBothWays;
+};
+
+/// A screen around the big board: its table, window, buttons and refusals. `Base` is `GameScreen` for the
+/// board game and `SoloScreen` for Challenge.
+template <class Base>
+class BigBoardScreen : public Base, public ConnectionBoardHost {
+public:
+    void tooShortDialogue() final;
+    void noUnusedDialogue() final;
+    void notAWordDialogue(const Readings& readings) final;
+
+protected:
+    BigBoardScreen(App& app, const BigBoardStyle& style);
+
+    /// Reads the board-card file. A failure ends the visit.
+    [[nodiscard]] bool loadBoardXML(const CardOrder& order);
+    const BoardData& boardData() const { return boardData_; }
+    /// Builds the board, with the cards last read, and everything around it but the score panels.
+    void buildTable();
+
+    LetterBoardiPhone& board() const final { return *board_; }
+    Point returnTimedDialogueXY() const final;
+    FirstTimeOverlay overlayOf(pref::Flag seen, std::string_view picture) const;
+    void showWordMade(const std::string& name, const std::string& word);
+    std::optional<PostedPicture> postWithCaption(std::string_view caption) const;
+    /// Nothing can be touched while the screen is being left.
+    void putBoardAway();
+
+    virtual void clickedRotate() {}
+
+private:
+    void addButtons();
+    void playerClickedEnter();
+
+    BigBoardStyle style_;
+    BoardData boardData_;
+    LetterBoardiPhone* board_ = nullptr;
+};
+
+extern template class BigBoardScreen<GameScreen>;
+extern template class BigBoardScreen<SoloScreen>;
+
+}  // namespace glyphspin

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "board/bigBoardScreen.h"
+#include "board/turnOrder.h"
+#include "controls/turnPanel.h"
+#include "dialogs/di_chooseminutes.h"
+#include "dialogs/di_timeexpired.h"
+
+namespace glyphspin {
+
+/// The game for two or three players, with or without clocks: turns, time-outs, the win, and the half turn
+/// of the screen for those who sit opposite.
+class BoardGameScreen final : public BigBoardScreen<GameScreen>,
+                              public TurnKeeper,
+                              public MinutesDialog::Listener,
+                              public TimeExpiredDialog::Listener {
+public:
+    explicit BoardGameScreen(App& app);
+
+    PlayerId whoIsCurrPlayer() const override;
+    void squareTakenDialogue() override;
+    bool recordWordResults(const PlacedWord& made, const ChipGroups& chips) override;
+    void displayAfterWordMessage(const std::string& word, PlayerId player) override;
+
+    std::vector<PlayerId> returnPlayerTurnArray() const override { return turns_.from(whoIsCurrPlayer()); }
+    bool thisPlayersTimeExpired(PlayerId player) override;
+
+    void clickedChangeTimeFromTimeChooser(int minutes) override;
+    void clickedBeginTimedGameFromChooser() override;
+    void clickedContinueAfterTimeExpire() override { clickedPauseResumeButton(); }
+    void clickedBeginNewFromResumeSaveDialogue() override;
+    void clickedRestoreSavedFromDialogue() override;
+    void clickedNewGameFromGameEnd() override;
+    void clickedNewGameFromPauseScreen() override { clickedNewGameFromGameEnd(); }
+    void refreshPlayerNamesAndIcons() override;
+    std::optional<PostedPicture> buildGraphicForFacebook() override;
+
+private:
+    bool loadGame() override;
+    void build() override;
+    FirstTimeOverlay firstTimeOverlay() const override;
+    void beginNewGame() override;
+    /// Between these two no clock runs and no panel blinks.
+    void playPaused() override;
+    void playResumed() override;
+    void clickedRotate() override { rotateOneEightyT(); }
+    void clickedHomeFromGameScreen() override;
+
+    std::string nameOf(PlayerId player) const;
+    /// Reads the board-card file again and lays the cards out for a deal.
+    [[nodiscard]] bool layOut(const CardOrder& order);
+    void dealAndPlay();
+    void giveTurnTo(PlayerId player);
+    void changePlayerTurn() { giveTurnTo(turns_.after(whoIsCurrPlayer())); }
+
+    void triggerGameEndSequence(PlayerId winner, Sides sides);
+    void showGameOver(PlayerId winner, const EndTexts& texts);
+    void saveGameInProgress();
+    void setSavedPlayerWords(const MPGameSave& save);
+
+    void rotateOneEightyT();
+    void rotateComplete();
+    void setOrientation(Orientation orientation);
+
+    TurnOrder turns_;
+    /// In seat order.
+    std::vector<TurnPanel*> panels_;
+    /// Nothing but a half turn keeps the players from playing.
+    bool inPlay_ = false;
+    bool tryingToExit_ = false;
+    Task rotation_;
+};
+
+}  // namespace glyphspin

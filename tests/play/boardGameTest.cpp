@@ -1,0 +1,228 @@
+#include <gmock/gmock.h>
+
+#include "play/bigBoardGame.h"
+#include "state/sceneNames.h"
+
+namespace glyphspin::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum GameMode;
+using enum PlayerId;
+
+bool hasSave(BigBoardGame& game, GameMode mode) {
+    return game.app().saveObject.returnIfSavedGame(mode, GameSubtype::None);
+}
+
+void waitForDialog(BigBoardGame& game, const std::string& kind) {
+    game.waitUntil([&] { return game.dialogs() == std::vector{kind}; }, kind, 90000);
+    game.wait(400);
+}
+
+TEST(BoardGame, IsWonByALineAndPlayedAgainFromTheNextSeat) {
+    BigBoardGame game;
+    game.enterWithKnownCards(Mp2);
+    const ChallengePuzzle& words = game.puzzle;
+    game.play(words.across[0].squares);
+    EXPECT_TRUE(game.showsText("Ann just made this 6 letter word: " + words.across[0].word));
+    EXPECT_FALSE(game.magnified());
+    for (std::size_t i = 1; i < words.across.size(); ++i) {
+        ASSERT_EQ(game.onTurn(), P2);
+        game.play(words.down[i - 1].squares);
+        ASSERT_THAT(game.dialogs(), IsEmpty());
+        game.play(words.across[i].squares);
+    }
+
+    EXPECT_THAT(game.dialogs(), ElementsAre("gameend"));
+    EXPECT_TRUE(game.showsText("ANN WON!"));
+    EXPECT_TRUE(game.showsText("Ann won this game with an awesome Left & Right line!"));
+    EXPECT_THAT(game.sounds(), Contains("tada_ending"));
+    EXPECT_FALSE(game.canPress("enterBtn"));
+    EXPECT_FALSE(hasSave(game, Mp2));
+    EXPECT_EQ(game.app().contentMgr.returnMPGamesCompleted(), 1);
+
+    const std::string finished = game.lettersAndOwners();
+    game.pressAndPlay("playagainBtnt");
+    EXPECT_EQ(game.onTurn(), P2);
+    EXPECT_FALSE(game.showsPicture("chip_"));
+    EXPECT_NE(game.lettersAndOwners().substr(0, 40), finished.substr(0, 40));
+    EXPECT_THAT(game.banners(), ElementsAre("yourturn"));
+}
+
+TEST(BoardGame, RefusalsKeepTheTurnAndTheChips) {
+    BigBoardGame game;
+    game.enterWithKnownCards(Mp2);
+    const Squares annsWord = game.puzzle.across[0].squares;
+    const Squares bobsWord = game.puzzle.down[0].squares;
+    game.play(annsWord);
+    game.play(bobsWord);
+    const std::string before = game.lettersAndOwners();
+
+    const struct {
+        Squares taps;
+        bool enter;
+        std::string banner;
+        std::string sound;
+    } cases[] = {
+        {{bobsWord[0]}, false, "notopponent", "badoboe"},
+        {{{13, 3}, {13, 5}}, false, "musttouch", "baddink"},
+        {{{13, 3}, {13, 4}, {13, 3}}, false, "notsameword", "baddink"},
+        {{{13, 3}}, true, "tooshort", "badoboe"},
+        {annsWord, true, "unused", "baddink"},
+        {{{13, 1}, {13, 2}, {13, 3}, {13, 4}, {13, 5}, {13, 6}}, true, "notword", "downtone"},
+    };
+    for (const auto& [taps, enter, banner, sound] : cases) {
+        SCOPED_TRACE(banner);
+        game.sounds();
+        enter ? game.play(taps) : game.traceAnywhere(taps);
+        EXPECT_THAT(game.banners(), ElementsAre(banner));
+        EXPECT_THAT(game.sounds(), Contains(sound));
+        EXPECT_EQ(game.showsPicture("ol_p1"), banner == "musttouch" || banner == "notsameword");
+        EXPECT_EQ(game.onTurn(), P1);
+        EXPECT_EQ(game.lettersAndOwners(), before);
+        game.press("clearBtn");
+        game.wait(400);
+    }
+    EXPECT_EQ(game.app().GBL.lastWord.size(), 6U) << "the refused word stays for the dictionary";
+}
+
+TEST(BoardGame, TakesASquareBackAndAcceptsAWordTracedBackwards) {
+    BigBoardGame game;
+    game.enterWithKnownCards(Mp2);
+    const PlacedWord& word = game.puzzle.across[0];
+    const Squares backwards(word.squares.rbegin(), word.squares.rend());
+    const Square stray = step(backwards.back(), Direction::Up);
+    game.traceAnywhere(backwards);
+    game.play({stray, stray});
+
+    EXPECT_TRUE(game.showsText("letter word: " + word.word));
+    EXPECT_EQ(game.square(stray).owner, "reg");
+    EXPECT_EQ(game.square(backwards[0]).owner, "p1");
+}
+
+TEST(BoardGame, ComesBackFromItsDocumentsWithTheSameChipsAndTurn) {
+    const TempFolder documents;
+    std::string left;
+    {
+        BigBoardGame game({.documents = documents.path()});
+        game.enterWithKnownCards(Mp2);
+        for (std::size_t i = 0; i + 1 < game.puzzle.across.size(); ++i) {
+            if (i > 0) game.play(game.puzzle.down[i].squares);
+            game.play(game.puzzle.across[i].squares);
+        }
+        left = game.lettersAndOwners();
+    }
+    BigBoardGame game({.seed = 2, .documents = documents.path()});
+    game.enter(Mp2);
+    game.pressAndPlay("resumeBtn");
+    EXPECT_EQ(game.lettersAndOwners(), left);
+    EXPECT_EQ(game.onTurn(), P2);
+
+    game.play(game.puzzle.down[0].squares);
+    game.play(game.puzzle.across.back().squares);
+    EXPECT_TRUE(game.showsText("ANN WON!")) << "the saved chips count towards the line";
+}
+
+TEST(BoardGame, TimedGameOfThreeGoesThroughBothTimeOuts) {
+    BigBoardGame game;
+    game.enterWithKnownCards(Mps3, 40);
+    game.play(game.puzzle.across[0].squares);
+    game.traceAnywhere(game.puzzle.down[0].squares);
+    waitForDialog(game, "timeexpired");
+    EXPECT_TRUE(game.showsText("Bob just ran out of time! Cy, it is now your turn."));
+
+    game.wait(60000);
+    game.pressAndPlay("continueBtn");
+    game.press("enterBtn");
+    EXPECT_EQ(game.square(game.puzzle.down[0].squares[0]).owner, "reg") << "Bob's trace is not Cy's to enter";
+    game.play(game.puzzle.down[1].squares);
+
+    game.press("closeBtn");
+    game.enter(Mps3);
+    game.pressAndPlay("resumeBtn");
+    game.play(game.puzzle.across[1].squares);
+    EXPECT_EQ(game.onTurn(), P3) << "Bob is still out";
+
+    waitForDialog(game, "gameend");
+    EXPECT_TRUE(game.showsText("Cy took too long and time expired. Ann is the winner!"));
+    EXPECT_FALSE(hasSave(game, Mps3));
+    EXPECT_EQ(game.app().contentMgr.returnMPGamesCompleted(), 0);
+
+    game.pressAndPlay("playagainBtnt");
+    EXPECT_FALSE(game.showsText("EXPIRED"));
+    EXPECT_EQ(game.onTurn(), P1);
+}
+
+TEST(BoardGame, FirstTimedGameShowsTheOverlayAndStartsNoClockBeforePlay) {
+    BigBoardGame game;
+    game.app().prefObject.setPref(pref::seenMPSOverlay, false);
+    game.enter(Mps2);
+    game.tap({160, 240});
+    game.wait(5000);
+    ASSERT_TRUE(game.showsPicture("overlay_mps")) << "a tap counts only once the cards have landed";
+    game.tap({160, 240});
+    waitForDialog(game, "choosemins");
+    game.press("5");
+    game.wait(5000);
+    game.pressAndPlay("beginNewBtn");
+    EXPECT_FALSE(game.showsText("4:5"));
+
+    game.wait(2000);
+    game.press("pauseBtn");
+    game.wait(30000);
+    EXPECT_TRUE(game.showsText("4:58"));
+    EXPECT_TRUE(game.showsText("5:00"));
+}
+
+TEST(BoardGame, ATimeOutDuringAHalfTurnLeavesPlayOffAndHomeTurnsBack) {
+    BigBoardGame game;
+    game.enterWithKnownCards(Mps2, 3);
+    game.waitUntil([&] { return game.showsText("0:01"); }, "the last second");
+    game.wait(650);
+    game.press("rotateScreenBtn");
+    game.wait(1000);
+    ASSERT_THAT(game.dialogs(), ElementsAre("gameend"));
+    EXPECT_EQ(game.platform.stage().rotation(), 180);
+    EXPECT_FALSE(game.canPress("enterBtn"));
+    EXPECT_FALSE(game.square({1, 1}).inView);
+
+    game.press("homeBtn");
+    game.waitForScene(scene::landingscreen);
+    EXPECT_EQ(game.platform.stage().rotation(), 0);
+    EXPECT_EQ(game.app().GBL.gameOrient, Orientation::RightSideUp);
+}
+
+TEST(BoardGame, AnUnreadableCardFileEndsTheVisitAndKeepsTheSave) {
+    for (const std::string_view moment : {"entry", "resumeBtn", "newpuzzleBtn"}) {
+        SCOPED_TRACE(moment);
+        BigBoardGame game;
+        game.enterWithKnownCards(Mp2);
+        if (moment == "newpuzzleBtn") {
+            game.press("rotateScreenBtn");
+            game.waitForButton("pauseBtn");
+            game.press("pauseBtn");
+        } else {
+            game.press("closeBtn");
+        }
+        if (moment == "resumeBtn") game.enter(Mp2);
+        game.app().GBL.boardXMLPath = "puzzles/missing.xml";
+        if (moment == "entry") {
+            game.enter(Mp2);
+        } else {
+            game.waitForButton(moment);
+            game.press(moment);
+        }
+
+        ASSERT_TRUE(game.peek().alert);
+        EXPECT_EQ(game.peek().alert->title, "LOADING PROBLEM");
+        game.platform.alerts().choose(1);
+        game.waitForScene(scene::landingscreen);
+        EXPECT_EQ(game.platform.stage().rotation(), 0);
+        EXPECT_TRUE(hasSave(game, Mp2));
+    }
+}
+
+}  // namespace
+}  // namespace glyphspin::test

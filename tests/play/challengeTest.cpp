@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "play/bigBoardGame.h"
+#include "state/highScoreMgr.h"
+
+namespace glyphspin::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr GameMode mode = GameMode::Challenge;
+
+void begin(BigBoardGame& game) {
+    game.enter(mode);
+    game.waitForBoard();
+}
+
+void playAll(BigBoardGame& game, const std::vector<PlacedWord>& words) {
+    for (const PlacedWord& word : words) game.play(word.squares);
+}
+
+TEST(Challenge, TheAuthorsWordsTieWithTheAuthorAcrossARestart) {
+    const TempFolder documents;
+    std::string left;
+    {
+        BigBoardGame game({.documents = documents.path()});
+        begin(game);
+        EXPECT_THAT(game.banners(), ElementsAre("chall_LtoR"));
+        playAll(game, game.puzzle.across);
+        EXPECT_THAT(game.banners(), ElementsAre("chall_TtoB"));
+        game.play(game.puzzle.down[0].squares);
+        EXPECT_EQ(game.square(game.puzzle.across[0].squares[0]).owner, "p1");
+        EXPECT_EQ(game.square(game.puzzle.down[0].squares[0]).owner, "p2");
+        left = game.lettersAndOwners();
+    }
+    BigBoardGame game({.size = tallScreen, .documents = documents.path()});
+    game.enter(mode);
+    game.pressAndPlay("resumeBtn");
+    EXPECT_EQ(game.lettersAndOwners(), left);
+    EXPECT_THAT(game.banners(), ElementsAre("chall_TtoB"));
+    game.traceAnywhere({game.puzzle.across[0].squares[0]});
+    EXPECT_THAT(game.banners(), ElementsAre("chall_notLR"));
+
+    playAll(game, {game.puzzle.down.begin() + 1, game.puzzle.down.end()});
+    EXPECT_TRUE(game.showsText("YOUR SCORE IS 17,000!"));
+    EXPECT_TRUE(
+        game.showsText("You completed this in 12 words for a bonus of 5,000 points. "
+                       "You and Quarle Venmark had perfectly tied scores. WOW!!"));
+    EXPECT_THAT(HighScoreMgr(game.platform.documents).best(mode, 5),
+                ElementsAre(HighScoreEntry{mode, 17000, game.app().todayShortDate(), "Ann", 17000}));
+    EXPECT_FALSE(game.app().saveObject.returnIfSavedGame(mode, GameSubtype::Essential));
+
+    game.pressAndPlay("playagainBtnt");
+    EXPECT_THAT(game.banners(), ElementsAre("chall_LtoR"));
+    EXPECT_FALSE(game.showsPicture("chip_"));
+    EXPECT_EQ(game.app().prefObject.getPref(pref::lastChallengePuzzle), "puzzles/glychallenge120102.xml");
+}
+
+TEST(Challenge, AWordTooManyLosesTheBonusAndTheGame) {
+    BigBoardGame game;
+    game.app().prefObject.setPref(pref::defaultSolPlayer, PlayerId::P2);
+    begin(game);
+    const Squares& places = game.puzzle.across[0].squares;
+    game.play({places.begin(), places.end() - 1});
+    playAll(game, game.puzzle.across);
+    playAll(game, game.puzzle.down);
+
+    EXPECT_EQ(game.square(places[0]).owner, "p2");
+    EXPECT_EQ(game.square(game.puzzle.down[0].squares[0]).owner, "p1");
+    EXPECT_TRUE(game.showsText(
+        "13 words for a bonus of 0 points. Too bad! Quarle Venmark's 17,000 points (12 words)"));
+    EXPECT_TRUE(game.showsText("QUARLE WON!"));
+    EXPECT_EQ(game.app().GBL.lastWordMade, game.puzzle.down.back().word);
+}
+
+TEST(Challenge, NamesTheFileThatCannotBeRead) {
+    for (const bool cardFile : {false, true}) {
+        BigBoardGame game;
+        begin(game);
+        if (cardFile) {
+            game.app().GBL.boardXMLPath = "puzzles/missing.xml";
+        } else {
+            ASSERT_TRUE(game.platform.documents.replace("glychallenge120102.xml", "<glychallenge>"));
+        }
+        game.press("pauseBtn");
+        game.waitForButton("newpuzzleBtn");
+        game.press("newpuzzleBtn");
+
+        ASSERT_TRUE(game.peek().alert);
+        EXPECT_THAT(game.peek().alert->message,
+                    HasSubstr(cardFile ? "THE BOARD XML FILE." : "FILE:glychallenge120102.xml"));
+    }
+}
+
+}  // namespace
+}  // namespace glyphspin::test
