@@ -180,7 +180,7 @@ void BoardGameScreen::showGameOver(PlayerId winner, const EndTexts& texts) {
     endGame();
     playPaused();
     panels_.at(numberOf(winner) - 1)->showThisPlayerIsWinner();
-    dialogs().open<BoardGameEndPanel>(app(), *this, texts);
+    dialogs().open<BoardGameEndPanel>(app(), *this, texts).setY(app().Constants.iPhone5AddY);
     app().sounds.play(Sound::cheer_end);
 }
 
