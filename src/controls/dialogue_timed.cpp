@@ -59,14 +59,18 @@ void TimedBanner::addContents(App& app, const BannerMessage& message, PlayerId p
                     Align::Left};
     const bool titled = hasTitle(message.kind);
     if (titled && message.title.size() > longestFullSizeTitle) upper.size -= 2;
-    add<Label>(titled ? message.title : message.body, upper, timedtextbody.point)
-        .setMaxWidth(timedtextbody.width);
+    auto& upperLine = add<Label>(titled ? message.title : message.body, upper, timedtextbody.point);
+    upperLine.setMaxWidth(timedtextbody.width);
     if (!titled) return;
 
     const BannerText& body = timedtexthintbody;
-    add<WrappedText>(message.body,
-                     TextStyle{app.Constants.Frutiger67BC, body.fontsize, body.textcolor, Align::Left},
-                     body.width, body.point, bodyLineHeight);
+    auto& lines = add<WrappedText>(
+        message.body, TextStyle{app.Constants.Frutiger67BC, body.fontsize, body.textcolor, Align::Left},
+        body.width, body.point, bodyLineHeight);
+    if (lines.children().size() > 1) return;
+    // The layout allows for two lines, so with one the words would sit too high on the card.
+    upperLine.setY(upperLine.y() + bodyLineHeight / 2 - 1);
+    lines.setY(lines.y() + bodyLineHeight / 2);
 }
 
 void TimedBanner::prematureSlideOut() {

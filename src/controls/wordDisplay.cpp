@@ -34,7 +34,7 @@ WordDisplay::WordDisplay(App& app, Box box) : Group(app.platform), size_(box.siz
         return &line;
     };
     resultmessage_ = addLine({app.Constants.Frutiger67BC, 12, palette::cream, Align::Left}, -11);
-    pointsmessage_ = addLine({app.Constants.Frutiger87EBC, 18, palette::gold, Align::Left}, 8);
+    pointsmessage_ = addLine({app.Constants.Frutiger87EBC, 18, palette::gold, Align::Left}, 7);
 }
 
 void WordDisplay::displayWord(std::string_view letters) {

@@ -59,9 +59,9 @@ inline constexpr TextPoint inactivevaluepoint{{133, 11}, namepoint.fontsize, Ali
 // The table that hangs below the Challenge panel, which makes that panel 140 by 96.
 inline constexpr std::string_view challengebottomgfx = "gfx/scorepanel/challenge_table.png";
 inline constexpr Box challengebottompt{0, 38, 140, 58};
-inline constexpr TextPoint pwords{{68, 72}, 12, Align::Center, 30};
-inline constexpr TextPoint qvmwords{{68, 86}, 12, Align::Center, 30};
-inline constexpr TextPoint pfinal{{112, 72}, 12, Align::Center, 48};
-inline constexpr TextPoint qvmfinal{{112, 86}, 12, Align::Center, 48};
+inline constexpr TextPoint pwords{{66, 71}, 12, Align::Center, 30};
+inline constexpr TextPoint qvmwords{{66, 85}, 12, Align::Center, 30};
+inline constexpr TextPoint pfinal{{110, 71}, 12, Align::Center, 48};
+inline constexpr TextPoint qvmfinal{{110, 85}, 12, Align::Center, 48};
 
 }  // namespace glyphspin::constants::scorepanel

@@ -56,8 +56,8 @@ void drawBanner(Canvas& canvas, const Wording& wording, PlayerId player) {
     canvas.stroke(Path::rounded(timedcardpoint.inset(0.5F), radius - 0.5F),
                   Paint::vertical(white.withAlpha(150), white.withAlpha(20)), 1);
 
-    // The disc holds the icon, or makes a rim for the avatar.
-    const Path disc = Path::ellipse(timediconpoint.inset(wording.icon ? 3 : -1.5F));
+    // Without an icon the disc lies under the player's avatar.
+    const Path disc = Path::ellipse(timediconpoint.inset(3));
     canvas.shadow(disc, {.blur = 2, .offset = {0, 1}});
     canvas.fill(disc, palette::cream);
     if (wording.icon) drawIcon(canvas, *wording.icon, timediconpoint.inset(10), palette::navy);

@@ -19,9 +19,7 @@ void drawFullPanel(Canvas& canvas, PlayerId player) {
     canvas.fill(Path::rounded(slab, radius), Paint::vertical(deep, mix(deep, black, 0.3F)));
     canvas.stroke(Path::rounded(slab.inset(0.75F), radius - 0.75F),
                   Paint::vertical(lighter(playerColor(player), 0.3F), playerColor(player)), 1.5F);
-    const Path rim = Path::ellipse(iconpoint.inset(-1));
-    canvas.shadow(rim, {.blur = 2, .offset = {0, 1}});
-    canvas.fill(rim, palette::cream);
+    canvas.shadow(Path::ellipse(iconpoint), {.blur = 2, .offset = {0, 1}});
 }
 
 /// Lies over the panel and under its avatar and text.
