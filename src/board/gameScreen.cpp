@@ -158,7 +158,10 @@ void GameScreen::showPauseDialogue() {
     pauseUnderDialog();
 }
 
-void GameScreen::showHelpScreen() {}
+void GameScreen::showHelpScreen() {
+    dialogs_.open<HelpDialog>(app_, *this);
+    pauseUnderDialog();
+}
 
 void GameScreen::showDictionaryDialogue() {
     dialogs_.open<DictionaryDialog>(app_, *this, app_.GBL.lastWord);

@@ -8,6 +8,7 @@
 #include "controls/dialogue_timed.h"
 #include "dialogs/di_dictionary.h"
 #include "dialogs/di_facebook.h"
+#include "dialogs/di_help.h"
 #include "dialogs/di_pause.h"
 #include "dialogs/di_resumesaved.h"
 #include "dialogs/endPanel.h"
@@ -32,6 +33,7 @@ struct FirstTimeOverlay {
 /// black bars, and then overlays, banners and dialogs as they come.
 class GameScreen : public Scene,
                    public BoardHost,
+                   public HelpDialog::Listener,
                    public PauseDialog::Listener,
                    public DictionaryDialog::Listener,
                    public FacebookDialog::Listener,

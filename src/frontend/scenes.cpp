@@ -2,6 +2,8 @@
 
 #include "board/boardGameScreen.h"
 #include "board/gamescreenchallenge.h"
+#include "frontend/di_firstchallenge.h"
+#include "frontend/di_firsttime_play.h"
 #include "frontend/landingscreen.h"
 #include "frontend/transScreen.h"
 #include "frontend/transToLanding.h"
@@ -25,6 +27,8 @@ void registerScenes(App& app) {
     registerScene<TransToLanding>(app, scene::transToLanding);
     registerScene<BoardGameScreen>(app, scene::gamescreen);
     registerScene<ChallengeScreen>(app, scene::gamescreenchallenge);
+    registerScene<FirstTimePlay>(app, scene::di_firsttime_play);
+    registerScene<FirstChallenge>(app, scene::di_firstchallenge);
 }
 
 }  // namespace glyphspin

@@ -6,15 +6,14 @@
 
 namespace glyphspin::test {
 
-/// The game on its landing screen. The scenes beyond the pre-game screen are blank, so that a test sees
+/// The game on its landing screen. The game screens are blank, so that a test sees
 /// where the front end leads and nothing of what happens there.
 class FrontDoor : public Game {
 public:
     explicit FrontDoor(const Launch& launch = {}) : Game(launch) {
         using namespace scene;
         for (const std::string_view name :
-             {di_firsttime_play, di_firstchallenge, gamescreen, gamescreenchallenge, gamescreenfinder,
-              gamescreenfrenzy, gamescreenwsf}) {
+             {gamescreen, gamescreenchallenge, gamescreenfinder, gamescreenfrenzy, gamescreenwsf}) {
             platform.scenes().add(name, [this] { return std::make_unique<Scene>(platform); });
         }
         waitForButton("solbar");

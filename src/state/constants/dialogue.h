@@ -19,4 +19,8 @@ struct TextPlace {
 inline constexpr std::string_view radiobtngfx = "gfx/btn/radio_";
 inline constexpr Size radiobtnsize{42, 46};
 
+/// Closes the credits, and the help pages too.
+inline constexpr std::string_view creditsclosebtngfx = "gfx/btn/credits_close_btn";
+inline constexpr Box creditsclosebtnpt{95, 420, 130, 46};
+
 }  // namespace glyphspin::constants::dialogue

@@ -1,25 +1,11 @@
-#include <stdexcept>
-
+#include "artgen/cardFaces.h"
 #include "artgen/kit.h"
 #include "board/boardPictures.h"
-#include "board/xml.h"
-#include "platform/files.h"
 
 namespace glyphspin::artgen {
 namespace {
 
 using namespace constants::letterboard;
-
-/// From the file that the game reads, so that the printed letters are the ones that count.
-CardFaces readCardFaces() {
-    const std::filesystem::path file = GLYPHSPIN_BOARD_CARDS;
-    CardOrder anyOrder;
-    anyOrder.fill(1);
-    const auto data = parseGLYBoardXML(
-        Folder(file.parent_path()).read(file.filename().string()).text.value_or(""), anyOrder);
-    if (!data) throw std::runtime_error("cannot read " + file.string());
-    return data->faces;
-}
 
 /// The tiles are flatter and the letters larger than elsewhere, for they are also read at half scale.
 void drawCard(Canvas& canvas, const LetterGrid& face) {

@@ -230,6 +230,14 @@ void Canvas::fitted(Box box, float units, const Strokes& draw) {
     transformed(Transform::translation(corner) * Transform::scaling(side / units, side / units), draw);
 }
 
+void Canvas::embedded(Box box, Size size, const Strokes& draw) {
+    const Size outer = std::exchange(size_, size);
+    const auto stretch = Transform::scaling(box.width / size.width, box.height / size.height);
+    transformed(Transform::translation(box.topLeft()) * stretch,
+                [&] { clipped(bounds(), [&] { faded(1, draw); }); });
+    size_ = outer;
+}
+
 void Canvas::faded(float opacity, const Strokes& draw) {
     cairo_push_group(surface_->cr);
     draw();

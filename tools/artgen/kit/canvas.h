@@ -54,6 +54,8 @@ public:
     void turned(Point pivot, float degrees, const Strokes& draw);
     /// Draws a design made on a square of side `units` as large as fits in the middle of `box`.
     void fitted(Box box, float units, const Strokes& draw);
+    /// Draws another picture, which sees a clear canvas of its own size, stretched over `box`.
+    void embedded(Box box, Size size, const Strokes& draw);
     /// Draws on a layer of its own, which `erase` stays within, and lays that down at the given opacity.
     void faded(float opacity, const Strokes& draw);
 

@@ -1,0 +1,89 @@
+#include "artgen/lessons/diagram.h"
+#include "artgen/lessons/page.h"
+#include "artgen/lessons/positions.h"
+#include "state/constants/screen.h"
+#include "state/teachingPictures.h"
+
+namespace glyphspin::artgen {
+namespace {
+
+using namespace constants::firsttime;
+using namespace positions;
+
+constexpr Box strip{22, 60, 202, 42};
+constexpr Box enterButton{228, 58, 72, 46};
+
+Diagram drawBoard(Canvas& canvas) {
+    return {canvas, firstBoard, {160, 226}, 45};
+}
+
+void drawGround(Canvas& canvas) {
+    drawBackground(canvas, constants::bgpoint_ip5);
+    drawTitle(canvas, "How to Make a Word", {20, 14, 280, 38}, 28);
+    drawPanel(canvas, strip, PanelStyle::Well, 8);
+    drawControl(canvas, enterButton, Control::Enter);
+    drawBoard(canvas);
+}
+
+/// The board of the background, to lay things on without drawing it again.
+Diagram boardBeneath(Canvas& canvas) {
+    std::optional<Diagram> board;
+    canvas.faded(0, [&] { board.emplace(drawBoard(canvas)); });
+    return *board;
+}
+
+void drawTaps(Canvas& canvas, const PlacedWord& traced, std::size_t taps) {
+    const Diagram board = boardBeneath(canvas);
+    drawStripWord(canvas, strip.inset(5), traced.word.substr(0, taps));
+    board.trace({traced.squares.begin(), traced.squares.begin() + taps});
+    board.finger(traced.squares[taps - 1]);
+}
+
+void drawWordMade(Canvas& canvas, const PlacedWord& made) {
+    drawStripWord(canvas, strip.inset(5), made.word);
+    boardBeneath(canvas).chips({&made, 1});
+    drawFinger(canvas, enterButton.centre() + Point{6, 10});
+}
+
+void addAnimation(Catalogue& catalogue) {
+    int number = 0;
+    const auto addStep = [&](const Drawing& draw) {
+        addPlaced(catalogue, stepPicture(ft_instruct_animpoint, ++number), ft_instruct_animpoint.box, draw);
+    };
+    for (const auto& [made, traced] : {std::pair{spark, spark}, std::pair{journey, backwards(journey)}}) {
+        for (std::size_t taps = 1; taps <= traced.squares.size(); ++taps)
+            addStep([traced = traced, taps](Canvas& canvas) { drawTaps(canvas, traced, taps); });
+        addStep([made = made](Canvas& canvas) { drawWordMade(canvas, made); });
+    }
+}
+
+void addCaptions(Catalogue& catalogue) {
+    const Lesson captions[] = {
+        {"Tap letters that touch", "Go across, down or diagonally, using each square only once."},
+        {"Press Enter", "Chips mark your word. (Finder has no Enter: it spots the answers itself.)"},
+        {"Backwards works too", "Start from whichever end of the word you like."},
+        {"That's " + journey.word + "!", "In any game, press ? for its rules."},
+    };
+    int number = 0;
+    for (const Lesson& caption : captions) {
+        catalogue.add(
+            stepPicture(ft_instruct_txtpoint, ++number), ft_instruct_txtpoint.box.size(),
+            [caption](Canvas& canvas) {
+                const Box card = canvas.bounds().inset(panelShadowRoom);
+                drawPanel(canvas, card, PanelStyle::Paper);
+                drawLessonText(canvas, {card.x + 14, card.y + 5, card.width - 28, card.height - 12}, caption);
+            });
+    }
+}
+
+}  // namespace
+
+void addFirstTimePictures(Catalogue& catalogue) {
+    addPlaced(catalogue, ft_instruct_bkggfx, constants::bgpoint_ip5, drawGround);
+    addAnimation(catalogue);
+    addCaptions(catalogue);
+    addButton(catalogue, ft_instruct_okbtngfx, ft_instruct_okbtnpt,
+              {.style = ButtonStyle::Primary, .label = "OK, Let's Play", .textSize = 19});
+}
+
+}  // namespace glyphspin::artgen
