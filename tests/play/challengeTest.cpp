@@ -74,6 +74,19 @@ TEST(Challenge, AWordTooManyLosesTheBonusAndTheGame) {
     EXPECT_EQ(game.app().GBL.lastWordMade, game.puzzle.down.back().word);
 }
 
+TEST(Challenge, FewerWordsThanTheAuthorsWin) {
+    BigBoardGame game;
+    std::string file = game.platform.resources.read("puzzles/glychallenge120101.xml").text.value();
+    file.insert(file.find("</Answers>"), R"(<Answer w="AT" p="1,2" d="down" />)");
+    ASSERT_TRUE(game.platform.documents.replace("glychallenge120101.xml", file));
+    begin(game);
+    playAll(game, game.puzzle.across);
+    playAll(game, game.puzzle.down);
+
+    EXPECT_TRUE(game.showsText("Congratulations! You beat Quarle Venmark's 12,000 points (13 words)."));
+    EXPECT_TRUE(game.showsText("YOU BEAT QUARLE!"));
+}
+
 TEST(Challenge, NamesTheFileThatCannotBeRead) {
     for (const bool cardFile : {false, true}) {
         BigBoardGame game;
