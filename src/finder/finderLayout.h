@@ -15,6 +15,10 @@ struct TextForms<PanelPlace> {
     static constexpr std::array texts{"first", "middle", "last", "blank"};
 };
 
+constexpr const constants::finder::PanelLayout& answerPanelLayout(FinderRound round) {
+    return round == FinderRound::R1 ? constants::finder::panelr1 : constants::finder::panelr23;
+}
+
 /// The places and pictures of one round on one height of screen. The pictures are drawn from them too.
 class FinderLayout {
 public:
@@ -32,10 +36,15 @@ public:
         const auto& [x, y] = places().finderstagepos;
         return {x, y, grid.width * places().letterspacing, grid.height * places().letterspacing};
     }
-    /// Clear or Hint, from its corner.
-    constexpr Box buttonBox(Point corner) const {
-        return {corner.x, corner.y, screen().btnsize.width, screen().btnsize.height};
+    /// A little larger than the board, so that no seam shows around the background's window.
+    constexpr Box boardLogoBox() const { return boardBox().inset(-2); }
+    /// Of the answer panel that shows.
+    constexpr Box panelBox() const {
+        const Box panel = answerPanelLayout(round_).panelpt.box;
+        return panel.moved({0, screen().panelbottom - panel.height});
     }
+    /// Of Clear or Hint, before it is moved to its place.
+    constexpr Box buttonBox() const { return {0, 0, screen().btnsize.width, screen().btnsize.height}; }
 
     std::string background() const { return roundPicture(constants::finder::bggfxr); }
     std::string boardLogo() const { return roundPicture(constants::finder::boardlogogfxr); }
@@ -49,10 +58,6 @@ private:
     FinderRound round_;
     bool tall_;
 };
-
-constexpr const constants::finder::PanelLayout& answerPanelLayout(FinderRound round) {
-    return round == FinderRound::R1 ? constants::finder::panelr1 : constants::finder::panelr23;
-}
 
 inline std::string answerPanelPicture(FinderRound round, PanelPlace place) {
     return std::string(answerPanelLayout(round).panelpt.gfx).append(textOf(place)) + ".png";
@@ -74,7 +79,7 @@ inline std::string progressBarPicture(int multiplier) {
     return std::string(constants::finder::progressbarpt.gfx) + std::to_string(multiplier) + "x.png";
 }
 
-inline std::string lengthBarPicture(int letters, bool open) {
+inline std::string lengthBarPicture(std::size_t letters, bool open) {
     return std::string(constants::finder::blackbargfx) + std::to_string(letters) + (open ? "_1.png" : "_0.png");
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/geometry.h"
+#include "state/constants/dialogue.h"
 #include "state/constants/screen.h"
 
 /// The Finder screen. Whatever is not a box is placed by its top-left corner, unless it says otherwise.
@@ -23,11 +24,7 @@ inline constexpr std::string_view pausebtngfx = "gfx/btn/solo_pause_btn";
 inline constexpr Box pausebtnpoint{261, 426, 55, 52};
 inline constexpr Box pausebtnpoint_ip5 = pausebtnpoint.moved(scorepanelpt_ip5 - scorepanelpt);
 
-/// A text, wrapped to its box and centred in it.
-struct TextBox {
-    Box box;
-    float fontsize;
-};
+using dialogue::TextPlace;
 
 /// The board stands on the left, with a column beside it that is as wide as the round's grid allows.
 struct RoundLayout {
@@ -35,9 +32,9 @@ struct RoundLayout {
     float letterspacing;
     /// The middle of the collection's logo.
     Point littlelogopt;
-    TextBox roundtitlepoint;
+    TextPlace roundtitlepoint;
     /// The round's clue; in round 1, whose clues are on the panels, a word on what to do.
-    TextBox cluetextpoint;
+    TextPlace cluetextpoint;
     Point clearbtnpoint;
     Point hintbtnpoint;
 };
@@ -69,9 +66,9 @@ inline constexpr Layout layout{
     .stagepoint = {6, 23, 268, 42},
     .closexbtnpt = {296, 44},
     .rounds = {{
-        {{10, 71}, 38, {280, 92}, {{244, 120, 72, 26}, 17}, {{6, 303, 308, 26}, 11}, {247, 190}, {247, 248}},
-        {{10, 71}, 33.5F, {250, 92}, {{188, 120, 124, 26}, 20}, {{194, 178, 112, 96}, 16}, {184, 288}, {250, 288}},
-        {{10, 71}, 57, {280, 92}, {{244, 120, 72, 26}, 17}, {{16, 307, 288, 34}, 14}, {247, 190}, {247, 248}},
+        {{10, 71}, 38, {280, 92}, {{244, 120, 72, 26}, 17}, {{6, 302, 308, 28}, 11, palette::mist}, {247, 190}, {247, 248}},
+        {{10, 71}, 33.5F, {250, 92}, {{188, 120, 124, 26}, 20}, {{194, 178, 112, 96}, 16, palette::ink}, {184, 288}, {250, 288}},
+        {{10, 71}, 57, {280, 92}, {{244, 120, 72, 26}, 17}, {{16, 307, 288, 34}, 14, palette::ink}, {247, 190}, {247, 248}},
     }},
     .btnsize = {66, 56},
     .panelbottom = 396,
@@ -87,9 +84,9 @@ inline constexpr Layout layout_ip5{
     .stagepoint = {6, 23, 308, 42},
     .closexbtnpt = {296, -1},
     .rounds = {{
-        {{10, 72}, 41.5F, {43, -1}, {{84, -16, 152, 30}, 25}, {{6, 330, 308, 32}, 13}, {265, 194}, {265, 262}},
-        {{10, 72}, 38, {43, -1}, {{84, -16, 152, 30}, 25}, {{217, 150, 92, 140}, 16}, {209, 316}, {263, 316}},
-        {{10, 72}, 62.25F, {43, -1}, {{84, -16, 152, 30}, 25}, {{16, 333, 288, 44}, 16}, {265, 194}, {265, 262}},
+        {{10, 72}, 41.5F, {43, -1}, {{84, -16, 152, 30}, 25}, {{6, 331, 308, 34}, 13, palette::mist}, {265, 194}, {265, 262}},
+        {{10, 72}, 38, {43, -1}, {{84, -16, 152, 30}, 25}, {{217, 150, 92, 140}, 16, palette::ink}, {209, 316}, {263, 316}},
+        {{10, 72}, 62.25F, {43, -1}, {{84, -16, 152, 30}, 25}, {{16, 333, 288, 44}, 16, palette::ink}, {265, 194}, {265, 262}},
     }},
     .btnsize = {53, 64},
     .panelbottom = 436,
@@ -123,7 +120,7 @@ inline constexpr Placed bonusmultipt{"gfx/finder/multiplier_", {2, 2, 32, 22}};
 /// The bar slides its whole length out of this box.
 inline constexpr Placed progressbarpt{"gfx/finder/progress_", {40, 8, 91, 10}};
 inline constexpr std::string_view progressmaskgfx = "gfx/finder/progress_mask.png";
-inline constexpr TextBox clockpospt{{153, 2, 48, 21}, 17};
+inline constexpr TextPlace clockpospt{{153, 2, 48, 21}, 17, white};
 /// Only the tablet has it.
 inline constexpr Placed bonusbkgpt{"gfx/finder/clock_bkg.png", {152, 2, 52, 22}};
 
@@ -134,8 +131,8 @@ struct PanelLayout {
     Box blackbarpt;
     Box arrowpt;
     Box barmultipt;
-    /// The middle of the row of tiles.
-    Point ansboxpoint;
+    /// The tiles are centred in it, and drawn smaller if there are too many.
+    Box ansboxpoint;
 };
 
 inline constexpr float panelspacex = 320;
@@ -144,32 +141,29 @@ inline constexpr PanelLayout panelr1{{"gfx/finder/cluepanel_", {0, 0, 320, 66}},
                                      {13, 6, 76, 14},
                                      {13, 20, 76, 14},
                                      {276, 9, 32, 22},
-                                     {160, 49.5F}};
+                                     {22, 38, 276, 23}};
 inline constexpr PanelLayout panelr23{{"gfx/finder/panel_", {0, 0, 320, 51}},
                                       {13, 5, 76, 14},
                                       {122, 5, 76, 14},
                                       {283, 3.5F, 25, 17},
-                                      {160, 34.5F}};
+                                      {22, 23, 276, 23}};
 inline constexpr std::string_view blackbargfx = "gfx/finder/length_";
 inline constexpr std::string_view arrowgfx = "gfx/finder/arrow_";
 /// No answer has more letters than the largest grid.
 inline constexpr int mostLetters = 40;
 
-inline constexpr TextBox cluetextpointr1{{92, 5, 181, 30}, 13};
+inline constexpr TextPlace cluetextpointr1{{92, 5, 181, 30}, 13};
 /// A clue of one line draws the tiles up towards it by this much.
 inline constexpr float onelinededuct = 1;
 
 inline constexpr std::string_view ansboxgfx = "gfx/finder/tile_";
 inline constexpr Size ansboxsize{22, 23};
 inline constexpr float ansboxxspacing = 23;
-/// A row that is longer than this is drawn smaller.
-inline constexpr float ansboxrowwidth = 12 * ansboxxspacing;
 
-// The tablet's panel has a hint button of its own at the end of the row of tiles, measured from the row's
-// middle.
+// The tablet's panel gives the end of the row to a hint button, which later makes way for the points.
 
 inline constexpr std::string_view panelhintbtngfx = "gfx/btn/finder_panel_hint_btn";
-inline constexpr Box panelhintbtnpoint{84, -14, 72, 29};
-inline constexpr TextBox underHintCorrect{panelhintbtnpoint, 12};
+inline constexpr Size panelhintbtnsize{72, 29};
+inline constexpr float underHintCorrectfontsize = 12;
 
 }  // namespace glyphspin::constants::finder
