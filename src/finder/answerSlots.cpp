@@ -135,7 +135,8 @@ std::optional<int> AnswerSlots::slotOf(std::string_view word) const {
 }
 
 bool AnswerSlots::isAnswerThisLength(std::size_t letters) const {
-    return std::ranges::any_of(slots_, [&](const AnswerSlot& slot) { return slot.answer.word.size() == letters; });
+    return std::ranges::any_of(slots_,
+                               [&](const AnswerSlot& slot) { return slot.answer.word.size() == letters; });
 }
 
 TraceVerdict AnswerSlots::acceptedUnlessFound(const std::string& word) const {

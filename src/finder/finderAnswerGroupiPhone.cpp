@@ -21,7 +21,8 @@ PanelPlace placeOf(int number, int count) {
 AnswerPanel::AnswerPanel(App& app, const AnswerSlots& slots, int number)
     : AnswerPanel(app, slots.round(), slots[number]) {
     const PanelPlace place = placeOf(number, slots.count());
-    add<Picture>(answerPanelPicture(slots.round(), place), answerPanelLayout(slots.round()).panelpt.box).toBack();
+    add<Picture>(answerPanelPicture(slots.round(), place), answerPanelLayout(slots.round()).panelpt.box)
+        .toBack();
     AnswerPanel::show(slots[number]);
 }
 

@@ -80,7 +80,8 @@ inline std::string progressBarPicture(int multiplier) {
 }
 
 inline std::string lengthBarPicture(std::size_t letters, bool open) {
-    return std::string(constants::finder::blackbargfx) + std::to_string(letters) + (open ? "_1.png" : "_0.png");
+    return std::string(constants::finder::blackbargfx) + std::to_string(letters) +
+           (open ? "_1.png" : "_0.png");
 }
 
 inline std::string arrowPicture(AnswerDirection direction, bool open) {
@@ -89,7 +90,8 @@ inline std::string arrowPicture(AnswerDirection direction, bool open) {
 
 /// Blank for '_'.
 inline std::string answerTilePicture(char letter) {
-    return std::string(constants::finder::ansboxgfx) + (letter == '_' ? "blank" : std::string(1, letter)) + ".png";
+    return std::string(constants::finder::ansboxgfx) + (letter == '_' ? "blank" : std::string(1, letter)) +
+           ".png";
 }
 
 }  // namespace glyphspin

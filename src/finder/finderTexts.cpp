@@ -27,8 +27,9 @@ EndTexts roundEndTexts(const FinderRecord& game, FinderRound round, int seconds)
     const std::string points = addCommas(game.returnRoundPoints(round));
     const std::string time = secondsToTime(seconds);
     if (round == FinderRound::R1) {
-        return {"ROUND COMPLETE. WELL DONE!",
-                fmt::format("You completed this round in {} and\nscored {} Points in the round.", time, points)};
+        return {
+            "ROUND COMPLETE. WELL DONE!",
+            fmt::format("You completed this round in {} and\nscored {} Points in the round.", time, points)};
     }
     if (round == FinderRound::R2) {
         return {"SECOND ROUND COMPLETE!",

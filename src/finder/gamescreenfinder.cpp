@@ -15,6 +15,7 @@
 #include "platform/picture.h"
 #include "platform/platform.h"
 #include "state/app.h"
+#include "state/constants/game.h"
 #include "state/highScoreMgr.h"
 #include "state/textUtils.h"
 
@@ -46,14 +47,14 @@ void FinderScreen::build() {
 
 void FinderScreen::addFinderButtons() {
     const FinderLayout places = layout();
-    addMainButton("helpBtn", helpbtngfx, forScreen(helpbtnpoint, helpbtnpoint_ip5), [this] { showHelpScreen(); });
+    addMainButton("helpBtn", helpbtngfx, forScreen(helpbtnpoint, helpbtnpoint_ip5),
+                  [this] { showHelpScreen(); });
     addMainButton("dictionaryBtn", dictionarybtngfx, forScreen(dictionarybtnpoint, dictionarybtnpoint_ip5),
                   [this] { showDictionaryDialogue(); });
     addMainButton("pauseBtn", pausebtngfx, forScreen(pausebtnpoint, pausebtnpoint_ip5),
                   [this] { showPauseDialogue(); });
-    addMainButton("closeBtn", constants::game::closexbtngfx,
-                  Box::around(places.screen().closexbtnpt, constants::game::closexbtnpt.size()),
-                  [this] { clickedCloseButton(); });
+    const auto close = forScreen(constants::game::layout, constants::game::layout_ip5).closexbtn;
+    addMainButton("closeBtn", close.gfx, close.box, [this] { clickedCloseButton(); });
     clearBtn_ = &addMainButton("clearBtn", places.sized(clearbtngfx), places.buttonBox(),
                                [this] { playerClickedClear(); });
     hintBtn_ = &addMainButton("hintBtn", places.sized(hintbtngfx), places.buttonBox(),
@@ -73,7 +74,8 @@ void FinderScreen::layOutRound(AnswerSlots slots) {
 
     roundLayer_->add<Picture>(finderLogoPicture(subtype()), Box::around(places.littlelogopt, littlelogosize));
     addLine(*roundLayer_, roundTitle(round()), app().Constants.Frutiger87EBC, places.roundtitlepoint);
-    addParagraph(*roundLayer_, roundInfo(puzzle_, round()), app().Constants.Frutiger67BC, places.cluetextpoint);
+    addParagraph(*roundLayer_, roundInfo(puzzle_, round()), app().Constants.Frutiger67BC,
+                 places.cluetextpoint);
     pages_ = &roundLayer_->add<AnswerPages>(app(), *slots_, layout, [this](int number) { giveHint(number); });
     clearBtn_->setPosition(places.clearbtnpoint);
     hintBtn_->setPosition(places.hintbtnpoint);
@@ -174,8 +176,8 @@ void FinderScreen::notSameWordDialogue() {
 }
 
 void FinderScreen::answerTooLongDialogue(int longest) {
-    showBanner({BannerKind::Generic, 5000, fmt::format("The longest answer contains only {} letters.", longest),
-                "TOO LONG!"});
+    showBanner({BannerKind::Generic, 5000,
+                fmt::format("The longest answer contains only {} letters.", longest), "TOO LONG!"});
 }
 
 void FinderScreen::alreadyAnsweredDialogue(const std::string& traced) {
@@ -215,14 +217,16 @@ void FinderScreen::endFinderGame(const EndTexts& texts) {
 }
 
 std::optional<PostedPicture> FinderScreen::buildGraphicForFacebook() {
-    return buildPostedPicture(app(), *board_,
-                              fmt::format("This was my final answer in Glyphspin Finder.\nI scored {} points!",
-                                          addCommas(currPlayerObj().finder.ttlPoints)));
+    return buildPostedPicture(
+        app(), *board_,
+        fmt::format("This was my final answer in Glyphspin Finder.\nI scored {} points!",
+                    addCommas(currPlayerObj().finder.ttlPoints)));
 }
 
 void FinderScreen::saveGameInProgress() {
-    app().saveObject.saveFinderGame(subtype(), {puzzleFile(), currPlayerObj().returnFinderSaveData(), round(),
-                                                slots_->checkAllCluesAnswered(), timer_->returnClockSaveInfo()});
+    app().saveObject.saveFinderGame(subtype(),
+                                    {puzzleFile(), currPlayerObj().returnFinderSaveData(), round(),
+                                     slots_->checkAllCluesAnswered(), timer_->returnClockSaveInfo()});
 }
 
 bool FinderScreen::restoreSavedGame() {
@@ -274,10 +278,11 @@ void FinderScreen::showNoSaveAlert() {
         clickedPauseResumeButton();
         app().sounds.play(Sound::twinkle);
     };
-    showAlert(app().Constants.miniName,
-              "Just so you know . . .\nyour progress in any of these special FREE puzzles is not \"saved\" when "
-              "you quit.",
-              {"QUIT", "DON'T QUIT"}, confirmCancelQuit);
+    showAlert(
+        app().Constants.miniName,
+        "Just so you know . . .\nyour progress in any of these special FREE puzzles is not \"saved\" when "
+        "you quit.",
+        {"QUIT", "DON'T QUIT"}, confirmCancelQuit);
 }
 
 void FinderScreen::clickedHomeFromGameScreen() {

@@ -45,8 +45,6 @@ struct Layout {
     Box bgpoint;
     /// The traced-word strip.
     Box stagepoint;
-    /// The middle of the close button.
-    Point closexbtnpt;
     std::array<RoundLayout, 3> rounds;
     /// Of Clear and Hint.
     Size btnsize;
@@ -63,8 +61,7 @@ struct Layout {
 inline constexpr Layout layout{
     .suffix = "",
     .bgpoint = bgpoint,
-    .stagepoint = {6, 23, 268, 42},
-    .closexbtnpt = {296, 44},
+    .stagepoint = {8, 22, 270, 42},
     .rounds = {{
         {{10, 71}, 38, {280, 92}, {{244, 120, 72, 26}, 17}, {{6, 302, 308, 28}, 11, palette::mist}, {247, 190}, {247, 248}},
         {{10, 71}, 33.5F, {250, 92}, {{188, 120, 124, 26}, 20}, {{194, 178, 112, 96}, 16, palette::ink}, {184, 288}, {250, 288}},
@@ -81,8 +78,7 @@ inline constexpr Layout layout{
 inline constexpr Layout layout_ip5{
     .suffix = "_ip5",
     .bgpoint = bgpoint_ip5,
-    .stagepoint = {6, 23, 308, 42},
-    .closexbtnpt = {296, -1},
+    .stagepoint = {8, 22, 304, 42},
     .rounds = {{
         {{10, 72}, 41.5F, {43, -1}, {{84, -16, 152, 30}, 25}, {{6, 331, 308, 34}, 13, palette::mist}, {265, 194}, {265, 262}},
         {{10, 72}, 38, {43, -1}, {{84, -16, 152, 30}, 25}, {{217, 150, 92, 140}, 16, palette::ink}, {209, 316}, {263, 316}},
@@ -138,14 +134,14 @@ struct PanelLayout {
 inline constexpr float panelspacex = 320;
 /// Round 1 makes room for a clue.
 inline constexpr PanelLayout panelr1{{"gfx/finder/cluepanel_", {0, 0, 320, 66}},
-                                     {13, 6, 76, 14},
-                                     {13, 20, 76, 14},
+                                     {14, 6, 76, 14},
+                                     {14, 20, 76, 14},
                                      {276, 9, 32, 22},
                                      {22, 38, 276, 23}};
 inline constexpr PanelLayout panelr23{{"gfx/finder/panel_", {0, 0, 320, 51}},
-                                      {13, 5, 76, 14},
+                                      {14, 5, 76, 14},
                                       {122, 5, 76, 14},
-                                      {283, 3.5F, 25, 17},
+                                      {282, 3.5F, 25, 17},
                                       {22, 23, 276, 23}};
 inline constexpr std::string_view blackbargfx = "gfx/finder/length_";
 inline constexpr std::string_view arrowgfx = "gfx/finder/arrow_";

@@ -1,12 +1,24 @@
 #include "artgen/kit/gameScreen.h"
 
+#include <cctype>
+
 #include "artgen/kit/brand.h"
 #include "artgen/kit/button.h"
 #include "artgen/kit/panel.h"
+#include "artgen/kit/tile.h"
 #include "state/constants/letterboard.h"
 #include "state/constants/screen.h"
 
 namespace glyphspin::artgen {
+namespace {
+
+void drawGoalLine(Canvas& canvas, Box box) {
+    const Path line = Path::rounded(box, 2);
+    canvas.shadow(line, {.blur = 4, .offset = {}, .color = palette::gold});
+    canvas.fill(line, palette::gold);
+}
+
+}  // namespace
 
 void drawBoardWindow(Canvas& canvas, Box window) {
     const Path frame = Path::rounded(window.inset(-2), 5);
@@ -39,6 +51,29 @@ void drawLittleLogo(Canvas& canvas, Icon icon, std::string_view game, std::strin
     drawIcon(canvas, icon, {row.x, row.y, 15, row.height}, palette::gold);
     canvas.text(game, {row.x + iconRoom, row.y, width - iconRoom, row.height}, style);
     drawCaption(canvas, collection, {1, row.bottom(), box.width - 2, 13});
+}
+
+Box drawChippedTiles(Canvas& canvas, Point centre, float pitch, const std::vector<std::string_view>& rows) {
+    const Box tiles = Box::around(centre, {rows.front().size() * pitch, rows.size() * pitch});
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t col = 0; col < rows[row].size(); ++col) {
+            const Box tile = Box{tiles.x + col * pitch, tiles.y + row * pitch, pitch, pitch}.inset(0.8F);
+            const auto capital = static_cast<char>(std::toupper(rows[row][col]));
+            drawTile(canvas, tile, std::string(1, capital));
+            if (capital == rows[row][col]) drawChip(canvas, tile.moved({0, -0.5F}), PlayerId::P1);
+        }
+    }
+    return tiles;
+}
+
+void drawGoalSides(Canvas& canvas, Box tiles) {
+    for (const float x : {tiles.x - 6, tiles.right() + 2})
+        drawGoalLine(canvas, {x, tiles.y - 2, 4, tiles.height + 4});
+}
+
+void drawGoalTopBottom(Canvas& canvas, Box tiles) {
+    for (const float y : {tiles.y - 6, tiles.bottom() + 2})
+        drawGoalLine(canvas, {tiles.x - 2, y, tiles.width + 4, 4});
 }
 
 Box drawOverlay(Canvas& canvas, std::string_view title, std::span<const OverlayStep> steps) {

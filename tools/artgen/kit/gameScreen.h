@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "artgen/kit/icon.h"
 
@@ -15,6 +16,13 @@ void drawCardTable(Canvas& canvas, int cardsAcross, int cardsDown);
 
 /// Fills the canvas with the name of a game over that of its collection.
 void drawLittleLogo(Canvas& canvas, Icon icon, std::string_view game, std::string_view collection);
+
+/// A piece of a board, on which the capital letters carry chips. Returns the box that it fills.
+Box drawChippedTiles(Canvas& canvas, Point centre, float pitch, const std::vector<std::string_view>& rows);
+
+/// Lights up two opposite sides of such a piece.
+void drawGoalSides(Canvas& canvas, Box tiles);
+void drawGoalTopBottom(Canvas& canvas, Box tiles);
 
 struct OverlayStep {
     Icon icon;
