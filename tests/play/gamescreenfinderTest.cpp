@@ -1,0 +1,342 @@
+#include <gmock/gmock.h>
+
+#include "finder/samplePuzzle.h"
+#include "state/app.h"
+#include "state/highScoreMgr.h"
+#include "state/sceneNames.h"
+#include "support/harness.h"
+
+namespace glyphspin::test {
+namespace {
+
+using namespace sample;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The game on its landing screen, with the sample as the next Finder puzzle and no first-time help.
+class FinderGame : public Game {
+public:
+    explicit FinderGame(GameSubtype subtype = GameSubtype::Essential, const Launch& launch = {})
+        : Game(launch), subtype_(subtype), firstFile_(next().file.filename) {
+        app().prefObject.changeFirstInstructGlobal(false);
+        replaceFirstPuzzle(finderXml);
+        waitForButton("solbar");
+    }
+
+    NextPuzzleInfo next() { return app().contentMgr.returnNextPuzzleData(GameMode::Finder, subtype_); }
+    std::optional<FinderGameSave> saved() { return app().saveObject.returnSavedFinderData(subtype_); }
+    void replaceFirstPuzzle(std::string_view text) { platform.documents.replace(firstFile_, text); }
+
+    void enter() {
+        const bool mini = subtype_ == GameSubtype::Mini;
+        press("solbar");
+        pressWhenReady(mini ? "finderminiBtn" : "finderBtn");
+        if (mini) pressWhenReady("playpuzzBtn");
+        waitForScene(scene::gamescreenfinder);
+    }
+
+    void start() {
+        enter();
+        waitForBoard();
+    }
+
+    void waitForLanding() {
+        waitForScene(scene::landingscreen);
+        waitForButton("solbar");
+    }
+
+    void leaveAndResume() {
+        waitForLanding();
+        enter();
+        pressWhenReady("resumeBtn");
+    }
+
+    void pressWhenReady(std::string_view id) {
+        waitForButton(id);
+        press(id);
+    }
+
+    void find(std::initializer_list<Squares> words) {
+        for (const Squares& word : words) trace(word);
+    }
+
+    void continueToNextRound() {
+        pressWhenReady("continueBtn");
+        waitForBoard();
+    }
+
+    void playToRoundThree() {
+        find({planet, ladder, turnip, ketchup});
+        continueToNextRound();
+        find({colander, teaspoon, saucepan});
+        continueToNextRound();
+    }
+
+    void swipeToNextPanel() {
+        drag({250, 380}, {100, 380});
+        wait(800);
+    }
+
+    /// The pages that are out of view have their texts too.
+    bool hasInView(std::string_view words) {
+        return std::ranges::any_of(peek().texts, [&](const drive::Look::Text& label) {
+            return label.text == words && label.box.x > 0 && label.box.right() < contentWidth;
+        });
+    }
+
+    int chipsOf(std::string_view player) {
+        return static_cast<int>(std::ranges::count(peek().squares, player, &drive::Look::Square::owner));
+    }
+
+private:
+    GameSubtype subtype_;
+    std::string firstFile_;
+};
+
+TEST(FinderScreen, AWholePuzzleIsScoredByMultipliersAndHints) {
+    FinderGame game;
+    game.start();
+    game.trace(planet);  // 6 letters at 5x: 3,000.
+    EXPECT_TRUE(game.showsText("Very nice! You found this answer: PLANET"));
+    game.wait(2000);
+    game.press("hintBtn");
+    EXPECT_TRUE(game.showsText("L A _ _ _ _ Left-Right Hint"));
+    game.trace(ladder);  // 4x: 2,400.
+    game.wait(30000);
+    game.trace(backwards(turnip));  // The timer is at 4x: 2,400.
+    game.press("hintBtn");
+    game.press("hintBtn");
+    game.trace(ketchup);  // 7 letters at 2x: 1,400.
+    EXPECT_TRUE(game.showsText("scored 9,200 Points in the round."));
+    EXPECT_FALSE(game.canPress("hintBtn"));
+
+    game.continueToNextRound();
+    EXPECT_TRUE(game.showsText("In the kitchen"));
+    game.find({saucepan, colander, teaspoon});  // Each 8 letters at 5x: 4,000.
+    EXPECT_TRUE(game.showsText("You completed this round in 0:09 and scored 12,000 Points."));
+
+    game.continueToNextRound();
+    game.wait(61000);
+    game.trace(paintbrush);  // 10 letters at 3x, doubled: 6,000.
+    EXPECT_TRUE(game.showsText("You scored 6,000 in the final round for a total of 27,200 Points"));
+    EXPECT_FALSE(game.saved());
+    EXPECT_THAT(HighScoreMgr(game.platform.documents).best(GameMode::Finder, 5),
+                ElementsAre(testing::Field(&HighScoreEntry::value, 27200)));
+
+    game.pressWhenReady("playagainBtnt");
+    game.waitForBoard();
+    EXPECT_TRUE(game.showsText("ROUND #1"));
+    EXPECT_FALSE(game.showsText("27,200"));
+    EXPECT_FALSE(game.showsText("Mars, for one"));
+    EXPECT_EQ(game.next().puzznumber, 3);
+}
+
+TEST(FinderScreen, ARefusalIsExplainedAndLeavesTheTrace) {
+    FinderGame game;
+    game.start();
+    game.trace(planetShortOfEdge);
+    EXPECT_TRUE(game.showsText("EDGE TO EDGE?"));
+    game.trace({{2, 4}, {6, 1}});
+    EXPECT_TRUE(game.showsText("The longest answer contains only 7 letters."));
+    game.trace({{2, 4}, {2, 5}, {1, 6}});
+    EXPECT_EQ(game.chipsOf("p1"), 6);
+
+    game.trace(backwards(planet));
+    EXPECT_TRUE(game.showsText("TENALP or PLANET"));
+    game.press("hintBtn");
+    EXPECT_FALSE(game.showsPicture("strip_T")) << "The hint has dropped the trace";
+    EXPECT_EQ(game.saved()->playerarray.game.ttlPoints, 3000);
+}
+
+TEST(FinderScreen, ThePagesSlideOnToTheNextOpenClueUnlessThePlayerTurnsThem) {
+    FinderGame game;
+    game.start();
+    game.trace(ketchup);
+    EXPECT_TRUE(game.hasInView("Red sauce"));
+    game.wait(1500);
+    EXPECT_TRUE(game.hasInView("Mars, for one"));
+
+    game.trace(planet);
+    game.swipeToNextPanel();
+    game.swipeToNextPanel();
+    game.wait(2000);
+    EXPECT_TRUE(game.hasInView("Root vegetable"));
+
+    game.swipeToNextPanel();
+    game.press("hintBtn");
+    game.wait(300);
+    EXPECT_TRUE(game.hasInView("It has rungs")) << "An answered page leaves the hint to the first open one";
+}
+
+TEST(FinderScreen, ResumesAtARoundsEndAndInTheMiddleOfRoundTwo) {
+    FinderGame game;
+    game.start();
+    game.wait(30000);
+    game.find({planet, ladder, turnip, ketchup});
+    game.platform.scenes().changeScene(scene::transToLanding);
+    game.leaveAndResume();
+    game.waitForBoard();
+    EXPECT_TRUE(game.showsText("ROUND #2"));
+    EXPECT_TRUE(game.showsText("10,000"));
+
+    game.find({saucepan, backwards(elephant)});  // Still at 5x.
+    game.wait(30000);
+    game.press("pauseBtn");
+    game.wait(60000);
+    game.pressWhenReady("homeBtn");
+    game.leaveAndResume();
+    EXPECT_EQ(game.chipsOf("p1"), 0) << "The cards have yet to land";
+    game.waitForBoard();
+    EXPECT_EQ(game.chipsOf("p1"), 16);
+    EXPECT_TRUE(game.showsText("0:36"));
+
+    game.trace(elephant);
+    EXPECT_THAT(game.banners(), ElementsAre("already"));
+    game.press("hintBtn");
+    EXPECT_TRUE(game.showsText("C O L _ _ _ _ _"));
+    game.trace(colander);  // The timer is at 4x, less the hint.
+    EXPECT_TRUE(game.showsText("and scored 10,400 Points."));
+    EXPECT_EQ(game.next().puzznumber, 2) << "Resuming uses up no puzzle";
+}
+
+TEST(FinderScreen, AGameThatWasSavedByItsLastAnswerEndsWhenItIsResumed) {
+    FinderGame game;
+    game.start();
+    game.playToRoundThree();
+    game.press("hintBtn");
+    game.press("closeBtn");
+    FinderGameSave save = game.saved().value();
+    save.playerarray.game.recordFinderAnswer({1, "PAINTBRUSH", 8000, 4, FinderRound::R3, paintbrush});
+    save.roundjustended = true;
+    game.app().saveObject.saveFinderGame(GameSubtype::Essential, save);
+
+    game.leaveAndResume();
+    game.waitForButton("playagainBtnt");
+    EXPECT_TRUE(game.showsText("a total of 32,500 Points"));
+    EXPECT_FALSE(game.saved());
+}
+
+TEST(FinderScreen, ASavedGameIsKeptWhenItsPuzzleIsUnreadableOrAnother) {
+    std::string other(finderXml);
+    for (std::size_t at = 0; (at = other.find("PLANET", at)) != std::string::npos;)
+        other.replace(at, 6, "BASKET");
+    for (const std::string& text : {std::string("<puzzle>"), other}) {
+        FinderGame game;
+        game.start();
+        game.trace(planet);
+        game.press("closeBtn");
+        const FinderGameSave save = game.saved().value();
+        game.replaceFirstPuzzle(text);
+        game.leaveAndResume();
+        EXPECT_EQ(game.peek().alert.value().title, "LOADING PROBLEM");
+        game.platform.alerts().choose(1);
+        game.waitForLanding();
+        EXPECT_EQ(game.saved(), save);
+    }
+}
+
+TEST(FinderScreen, EachRoundShowsItsOverlayOnceAndBeginNewSkipsNoPuzzle) {
+    FinderGame game;
+    game.start();
+    game.find({planet, ladder, turnip, ketchup});
+    game.app().prefObject.changeFirstInstructGlobal(true);
+    game.app().prefObject.setPref(pref::seenFTInstructs, true);
+    const auto tapAway = [&](std::string_view overlay) {
+        game.wait(3000);
+        EXPECT_TRUE(game.showsPicture(overlay));
+        EXPECT_FALSE(game.canPress("hintBtn"));
+        game.tap({160, 240});
+    };
+    game.pressWhenReady("continueBtn");
+    tapAway("overlay_2");
+    game.waitForBoard();
+    EXPECT_TRUE(game.showsText("0:00"));
+    game.press("closeBtn");
+
+    game.waitForLanding();
+    game.enter();
+    EXPECT_THAT(game.dialogs(), IsEmpty());
+    tapAway("overlay_1");
+    game.pressWhenReady("beginnewBtn");
+    game.waitForBoard();
+    EXPECT_FALSE(game.saved());
+    EXPECT_EQ(game.next().puzznumber, 3);
+}
+
+TEST(FinderScreen, NewPuzzleStartsOverFromAnyRound) {
+    FinderGame game;
+    game.start();
+    game.playToRoundThree();
+    game.trace(paintbrushCuttingCorner);
+    EXPECT_TRUE(game.showsText("FOUR CORNERS?"));
+    game.wait(31000);
+    game.press("pauseBtn");
+    game.pressWhenReady("newpuzzleBtn");
+    game.waitForBoard();
+    EXPECT_FALSE(game.saved());
+    EXPECT_EQ(game.peek().squares.size(), 36U);
+
+    game.press("hintBtn");
+    const FinderGameSave save = game.saved().value();
+    EXPECT_EQ(save.playerarray.game, (FinderRecord{.hints = 1}));
+    EXPECT_EQ(save.timer.currmultiple, 5);
+}
+
+TEST(FinderScreen, TheMiniCollectionSavesNothingAndAsksBeforeItIsLeft) {
+    FinderGame game(GameSubtype::Mini, {.date = {2013, 1, 10}});
+    game.start();
+    game.playToRoundThree();
+    for (const GameSubtype subtype : {GameSubtype::Mini, GameSubtype::Essential})
+        EXPECT_FALSE(game.app().saveObject.returnIfSavedGame(GameMode::Finder, subtype));
+
+    game.press("closeBtn");
+    EXPECT_THAT(game.peek().alert.value().buttons, ElementsAre("QUIT", "DON'T QUIT"));
+    EXPECT_FALSE(game.showsPicture("gfx/letters/"));
+    game.wait(60000);
+    game.platform.alerts().choose(2);
+    game.trace(paintbrush);
+    EXPECT_TRUE(game.showsText("You scored 10,000 in the final round"));
+    EXPECT_THAT(game.sounds(), Contains("minigameend"));
+    game.waitForButton("miniActionBtn");
+    game.wait(1600);
+    EXPECT_THAT(game.sounds(), Contains("cheer_end"));
+
+    game.press("playagainBtnt");
+    game.waitForBoard();
+    game.press("closeBtn");
+    game.platform.alerts().choose(1);
+    game.waitForLanding();
+}
+
+TEST(FinderScreen, ATabletsPanelsHaveHintButtonsThatGiveWayToThePoints) {
+    FinderGame game;
+    game.app().Constants.isIPhone = false;
+    const auto hintButtons = [&](bool active) {
+        std::vector<drive::Look::Button> buttons = game.peek().buttons;
+        std::erase_if(buttons,
+                      [&](const auto& button) { return button.id != "hintBtn" || button.active != active; });
+        return buttons;
+    };
+    game.enter();
+    EXPECT_THAT(hintButtons(true), IsEmpty());
+    game.waitForBoard();
+    EXPECT_FALSE(game.showsPicture("cluepanel"));
+    EXPECT_TRUE(game.showsPicture("clock_bkg"));
+    ASSERT_EQ(hintButtons(true).size(), 5U) << "One on each panel, and the screen's";
+
+    game.swipeToNextPanel();
+    game.tap(hintButtons(true)[1].box.centre());
+    EXPECT_TRUE(game.showsText("L A _ _ _ _"));
+    game.trace(ladder);
+    EXPECT_TRUE(game.hasInView("2,400 Points"));
+    game.press("pauseBtn");
+    EXPECT_EQ(hintButtons(false).size(), 4U);
+
+    game.pressWhenReady("homeBtn");
+    game.leaveAndResume();
+    EXPECT_TRUE(game.showsText("2,400 Points"));
+}
+
+}  // namespace
+}  // namespace glyphspin::test
