@@ -2,9 +2,9 @@
 
 #include "board/boardGameScreen.h"
 #include "board/gamescreenchallenge.h"
+#include "finder/gamescreenfinder.h"
 #include "frontend/di_firstchallenge.h"
 #include "frontend/di_firsttime_play.h"
-#include "finder/gamescreenfinder.h"
 #include "frontend/landingscreen.h"
 #include "frontend/transScreen.h"
 #include "frontend/transToLanding.h"
@@ -25,12 +25,12 @@ void registerScene(App& app, std::string_view name) {
 void registerScenes(App& app) {
     registerScene<LandingScreen>(app, scene::landingscreen);
     registerScene<TransScreen>(app, scene::transScreen);
-    registerScene<FinderScreen>(app, scene::gamescreenfinder);
     registerScene<TransToLanding>(app, scene::transToLanding);
     registerScene<BoardGameScreen>(app, scene::gamescreen);
     registerScene<ChallengeScreen>(app, scene::gamescreenchallenge);
     registerScene<FirstTimePlay>(app, scene::di_firsttime_play);
     registerScene<FirstChallenge>(app, scene::di_firstchallenge);
+    registerScene<FinderScreen>(app, scene::gamescreenfinder);
 }
 
 }  // namespace glyphspin

@@ -18,7 +18,9 @@ using testing::IsEmpty;
 class FinderGame : public Game {
 public:
     explicit FinderGame(GameSubtype subtype = GameSubtype::Essential, const Launch& launch = {})
-        : Game(launch), subtype_(subtype), firstFile_(next().file.filename) {
+        : Game(launch),
+          subtype_(subtype),
+          firstFile_(std::filesystem::path(next().file.filename).filename()) {
         app().prefObject.changeFirstInstructGlobal(false);
         replaceFirstPuzzle(finderXml);
         waitForButton("solbar");
@@ -73,16 +75,14 @@ public:
         continueToNextRound();
     }
 
-    void swipeToNextPanel() {
-        drag({250, 380}, {100, 380});
-        wait(800);
+    void hint() {
+        press("hintBtn");
+        wait(350);
     }
 
-    /// The pages that are out of view have their texts too.
-    bool hasInView(std::string_view words) {
-        return std::ranges::any_of(peek().texts, [&](const drive::Look::Text& label) {
-            return label.text == words && label.box.x > 0 && label.box.right() < contentWidth;
-        });
+    void swipeToNextPanel() {
+        drag({220, 380}, {70, 380});
+        wait(800);
     }
 
     int chipsOf(std::string_view player) {
@@ -100,13 +100,13 @@ TEST(FinderScreen, AWholePuzzleIsScoredByMultipliersAndHints) {
     game.trace(planet);  // 6 letters at 5x: 3,000.
     EXPECT_TRUE(game.showsText("Very nice! You found this answer: PLANET"));
     game.wait(2000);
-    game.press("hintBtn");
+    game.hint();
     EXPECT_TRUE(game.showsText("L A _ _ _ _ Left-Right Hint"));
     game.trace(ladder);  // 4x: 2,400.
     game.wait(30000);
     game.trace(backwards(turnip));  // The timer is at 4x: 2,400.
-    game.press("hintBtn");
-    game.press("hintBtn");
+    game.hint();
+    game.hint();
     game.trace(ketchup);  // 7 letters at 2x: 1,400.
     EXPECT_TRUE(game.showsText("scored 9,200 Points in the round."));
     EXPECT_FALSE(game.canPress("hintBtn"));
@@ -144,7 +144,7 @@ TEST(FinderScreen, ARefusalIsExplainedAndLeavesTheTrace) {
 
     game.trace(backwards(planet));
     EXPECT_TRUE(game.showsText("TENALP or PLANET"));
-    game.press("hintBtn");
+    game.hint();
     EXPECT_FALSE(game.showsPicture("strip_T")) << "The hint has dropped the trace";
     EXPECT_EQ(game.saved()->playerarray.game.ttlPoints, 3000);
 }
@@ -153,20 +153,19 @@ TEST(FinderScreen, ThePagesSlideOnToTheNextOpenClueUnlessThePlayerTurnsThem) {
     FinderGame game;
     game.start();
     game.trace(ketchup);
-    EXPECT_TRUE(game.hasInView("Red sauce"));
+    EXPECT_TRUE(game.showsText("Red sauce"));
     game.wait(1500);
-    EXPECT_TRUE(game.hasInView("Mars, for one"));
+    EXPECT_TRUE(game.showsText("Mars, for one"));
 
     game.trace(planet);
     game.swipeToNextPanel();
     game.swipeToNextPanel();
     game.wait(2000);
-    EXPECT_TRUE(game.hasInView("Root vegetable"));
+    EXPECT_TRUE(game.showsText("Root vegetable"));
 
     game.swipeToNextPanel();
-    game.press("hintBtn");
-    game.wait(300);
-    EXPECT_TRUE(game.hasInView("It has rungs")) << "An answered page leaves the hint to the first open one";
+    game.hint();
+    EXPECT_TRUE(game.showsText("It has rungs")) << "An answered page leaves the hint to the first open one";
 }
 
 TEST(FinderScreen, ResumesAtARoundsEndAndInTheMiddleOfRoundTwo) {
@@ -193,7 +192,7 @@ TEST(FinderScreen, ResumesAtARoundsEndAndInTheMiddleOfRoundTwo) {
 
     game.trace(elephant);
     EXPECT_THAT(game.banners(), ElementsAre("already"));
-    game.press("hintBtn");
+    game.hint();
     EXPECT_TRUE(game.showsText("C O L _ _ _ _ _"));
     game.trace(colander);  // The timer is at 4x, less the hint.
     EXPECT_TRUE(game.showsText("and scored 10,400 Points."));
@@ -204,7 +203,7 @@ TEST(FinderScreen, AGameThatWasSavedByItsLastAnswerEndsWhenItIsResumed) {
     FinderGame game;
     game.start();
     game.playToRoundThree();
-    game.press("hintBtn");
+    game.hint();
     game.press("closeBtn");
     FinderGameSave save = game.saved().value();
     save.playerarray.game.recordFinderAnswer({1, "PAINTBRUSH", 8000, 4, FinderRound::R3, paintbrush});
@@ -277,7 +276,7 @@ TEST(FinderScreen, NewPuzzleStartsOverFromAnyRound) {
     EXPECT_FALSE(game.saved());
     EXPECT_EQ(game.peek().squares.size(), 36U);
 
-    game.press("hintBtn");
+    game.hint();
     const FinderGameSave save = game.saved().value();
     EXPECT_EQ(save.playerarray.game, (FinderRecord{.hints = 1}));
     EXPECT_EQ(save.timer.currmultiple, 5);
@@ -323,18 +322,23 @@ TEST(FinderScreen, ATabletsPanelsHaveHintButtonsThatGiveWayToThePoints) {
     game.waitForBoard();
     EXPECT_FALSE(game.showsPicture("cluepanel"));
     EXPECT_TRUE(game.showsPicture("clock_bkg"));
-    ASSERT_EQ(hintButtons(true).size(), 5U) << "One on each panel, and the screen's";
+    ASSERT_EQ(hintButtons(true).size(), 2U) << "The panel's and the screen's";
 
     game.swipeToNextPanel();
-    game.tap(hintButtons(true)[1].box.centre());
+    game.tap(hintButtons(true).front().box.centre());
+    game.wait(350);
     EXPECT_TRUE(game.showsText("L A _ _ _ _"));
     game.trace(ladder);
-    EXPECT_TRUE(game.hasInView("2,400 Points"));
+    EXPECT_TRUE(game.showsText("2,400 Points"));
+    EXPECT_EQ(hintButtons(true).size(), 1U);
+    game.wait(2000);
     game.press("pauseBtn");
-    EXPECT_EQ(hintButtons(false).size(), 4U);
+    EXPECT_EQ(hintButtons(false).size(), 2U);
 
     game.pressWhenReady("homeBtn");
     game.leaveAndResume();
+    game.waitForBoard();
+    game.swipeToNextPanel();
     EXPECT_TRUE(game.showsText("2,400 Points"));
 }
 

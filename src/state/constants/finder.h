@@ -63,9 +63,9 @@ inline constexpr Layout layout{
     .bgpoint = bgpoint,
     .stagepoint = {8, 22, 270, 42},
     .rounds = {{
-        {{10, 71}, 38, {280, 92}, {{244, 120, 72, 26}, 17}, {{6, 302, 308, 28}, 11, palette::mist}, {247, 190}, {247, 248}},
+        {{10, 71}, 38, {280, 92}, {{247, 120, 66, 26}, 17}, {{6, 302, 308, 28}, 11, palette::mist}, {247, 190}, {247, 248}},
         {{10, 71}, 33.5F, {250, 92}, {{188, 120, 124, 26}, 20}, {{194, 178, 112, 96}, 16, palette::ink}, {184, 288}, {250, 288}},
-        {{10, 71}, 57, {280, 92}, {{244, 120, 72, 26}, 17}, {{16, 307, 288, 34}, 14, palette::ink}, {247, 190}, {247, 248}},
+        {{10, 71}, 57, {280, 92}, {{247, 120, 66, 26}, 17}, {{16, 307, 288, 34}, 14, palette::ink}, {247, 190}, {247, 248}},
     }},
     .btnsize = {66, 56},
     .panelbottom = 396,
@@ -97,7 +97,7 @@ inline constexpr std::string_view bggfxr = "gfx/finder/bg_r";
 inline constexpr std::string_view boardlogogfxr = "gfx/finder/boardlogo_r";
 /// The collection ends its name.
 inline constexpr std::string_view littlelogogfx = "gfx/finder/logo_";
-inline constexpr Size littlelogosize{74, 44};
+inline constexpr Size littlelogosize{70, 44};
 inline constexpr std::string_view clearbtngfx = "gfx/btn/finder_clear_btn";
 inline constexpr std::string_view hintbtngfx = "gfx/btn/finder_hint_btn";
 inline constexpr std::string_view ftoverlaygfx = "gfx/finder/overlay_";

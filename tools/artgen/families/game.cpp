@@ -61,23 +61,7 @@ struct Overlay {
 
 /// CLIMB and ACROSS, which touch, link the two sides of a strip of the board.
 void drawLinkedSides(Canvas& canvas, Point centre) {
-    constexpr std::string_view rows[] = {"CLETAUOSS", "ENIMBCRED"};
-    constexpr std::string_view chips[] = {"xx..x.xxx", "..xxxxx.."};
-    constexpr int columns = 9;
-    constexpr float pitch = 27;
-    const Box strip = Box::around(centre, {columns * pitch, 2 * pitch});
-    for (int row = 0; row < 2; ++row) {
-        for (int col = 0; col < columns; ++col) {
-            const Box square{strip.x + col * pitch, strip.y + row * pitch, pitch, pitch};
-            drawTile(canvas, square.inset(0.8F), rows[row].substr(col, 1));
-            if (chips[row][col] == 'x') drawChip(canvas, square.inset(0.8F).moved({0, -0.5F}), PlayerId::P1);
-        }
-    }
-    for (const float x : {strip.x - 6, strip.right() + 2}) {
-        const Path edge = Path::rounded({x, strip.y - 2, 4, strip.height + 4}, 2);
-        canvas.shadow(edge, {.blur = 4, .offset = {}, .color = palette::gold});
-        canvas.fill(edge, palette::gold);
-    }
+    drawGoalSides(canvas, drawChippedTiles(canvas, centre, 27, {"CLetAuOSS", "enIMBCRed"}));
 }
 
 void addOverlay(Catalogue& catalogue, std::string_view name, const Overlay& overlay) {
