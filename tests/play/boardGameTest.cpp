@@ -176,6 +176,16 @@ TEST(BoardGame, FirstTimedGameShowsTheOverlayAndStartsNoClockBeforePlay) {
     EXPECT_TRUE(game.showsText("5:00"));
 }
 
+TEST(BoardGame, HelpAndTheDictionaryStopTheClock) {
+    for (const std::string_view button : {"helpBtn", "dictionaryBtn"}) {
+        BigBoardGame game;
+        game.enterWithKnownCards(Mps2, 5);
+        game.press(button);
+        game.wait(8000);
+        EXPECT_THAT(game.dialogs(), ElementsAre(button.substr(0, button.find("Btn"))));
+    }
+}
+
 TEST(BoardGame, ATimeOutDuringAHalfTurnLeavesPlayOffAndHomeTurnsBack) {
     BigBoardGame game;
     game.enterWithKnownCards(Mps2, 3);

@@ -85,6 +85,10 @@ TEST(Challenge, FewerWordsThanTheAuthorsWin) {
 
     EXPECT_TRUE(game.showsText("Congratulations! You beat Quarle Venmark's 12,000 points (13 words)."));
     EXPECT_TRUE(game.showsText("YOU BEAT QUARLE!"));
+
+    game.press("postfacebookBtnt");
+    game.waitUntil([&] { return game.platform.documents.exists("facebookgraphic.jpg"); },
+                   "the picture to post");
 }
 
 TEST(Challenge, NamesTheFileThatCannotBeRead) {
