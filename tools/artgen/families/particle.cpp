@@ -73,7 +73,8 @@ void drawConfetti(Canvas& canvas) {
 }  // namespace
 
 void addParticlePictures(Catalogue& catalogue) {
-    addBurst(catalogue, greenstars, palette::good, Path::star(middle, 22, 9.5F));
+    // With little blue in it, or the added light would turn it cyan on our backgrounds.
+    addBurst(catalogue, greenstars, {90, 200, 30}, Path::star(middle, 22, 9.5F));
     addBurst(catalogue, redx, palette::bad, cross());
     catalogue.add(confettigfx, square, drawConfetti);
 }
