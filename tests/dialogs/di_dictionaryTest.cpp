@@ -34,10 +34,6 @@ protected:
         press("lookupBtn");
     }
 
-    void waitForText(std::string_view words) {
-        waitUntil([&] { return showsText(words); }, words);
-    }
-
     LoopbackServer server;
     DialogHost host{screen()};
     int resumes = 0;

@@ -37,10 +37,6 @@ struct Posting : AppHarness, FacebookDialog::Listener {
         wait(time);
     }
 
-    void waitForText(std::string_view words) {
-        waitUntil([&] { return showsText(words); }, words);
-    }
-
     std::string savedFile() { return platform.documents.read(graphicFile).text.value_or(""); }
 
     ScopedVariable signedIn{SocialNetwork::tokenVariable, token};

@@ -65,6 +65,10 @@ void Harness::waitForButton(std::string_view id) {
     waitUntil(settled, id);
 }
 
+void Harness::waitForText(std::string_view words) {
+    waitUntil([&] { return showsText(words); }, words);
+}
+
 void Harness::waitForScene(std::string_view name) {
     waitUntil([&] { return platform.scenes().currentName() == name && !platform.scenes().isChanging(); },
               name);

@@ -51,6 +51,7 @@ public:
     void waitUntil(const std::function<bool()>& done, std::string_view what, Millis limit = 20000);
     /// Until the button is visible and active, and has stopped moving.
     void waitForButton(std::string_view id);
+    void waitForText(std::string_view words);
     /// Until the scene is live and its crossfade is over.
     void waitForScene(std::string_view name);
 
