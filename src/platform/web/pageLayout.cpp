@@ -30,6 +30,8 @@ constexpr float headingSize = 17;
 constexpr std::array faces{PageFace::Body, PageFace::Bold, PageFace::Heading};
 /// Characters from here on are not measured, and are given room to spare.
 constexpr char32_t firstUnmeasured = 0x100;
+/// Even an invisible character takes this much, or one line could hold a whole page of them.
+constexpr float narrowest = 2;
 /// A longer word may be broken anywhere, since it might not fit a line.
 constexpr std::size_t longestWord = 18;
 
@@ -162,8 +164,8 @@ PageMetrics::PageMetrics(Assets& assets) {
         };
         const float bars = fourBetweenBars("");
         for (char32_t c = 0; c < firstUnmeasured; ++c) {
-            widths_[static_cast<std::size_t>(face)].push_back(
-                (fourBetweenBars(utf8::encode({&c, 1})) - bars) / 4);
+            const float width = (fourBetweenBars(utf8::encode({&c, 1})) - bars) / 4;
+            widths_[static_cast<std::size_t>(face)].push_back(std::max(width, narrowest));
         }
     }
 }
