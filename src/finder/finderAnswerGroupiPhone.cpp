@@ -2,6 +2,7 @@
 
 #include "finder/finderLayout.h"
 #include "platform/picture.h"
+#include "platform/platform.h"
 #include "state/app.h"
 #include "state/wrappedText.h"
 
@@ -14,6 +15,21 @@ PanelPlace placeOf(int number, int count) {
     if (count == 1) return PanelPlace::Only;
     if (number == 1) return PanelPlace::First;
     return number == count ? PanelPlace::Last : PanelPlace::Middle;
+}
+
+/// The narrowest width that costs no further line, so that no word is left on a line by itself.
+float evenWrapWidth(Platform& platform, std::string_view text, const TextStyle& style, float widest) {
+    constexpr float step = 8;
+    const auto linesWithin = [&](float width) {
+        const auto fits = [&](std::string_view line) {
+            return platform.assets.measure(line, style).width <= width;
+        };
+        return wrapLines(text, fits).size();
+    };
+    const std::size_t lines = linesWithin(widest);
+    float width = widest;
+    while (width > widest / 2 && linesWithin(width - step) == lines) width -= step;
+    return width;
 }
 
 }  // namespace
@@ -53,7 +69,8 @@ Box AnswerPanel::takeEndOfRow(Size size) {
 void AnswerPanel::placeClueText(App& app, std::string_view clue) {
     const auto& [box, fontsize, textcolor] = cluetextpointr1;
     const TextStyle style{app.Constants.Frutiger67BC, fontsize, textcolor};
-    const auto& text = add<WrappedText>(clue, style, box.width, box.centre(), fontsize + 1);
+    const float width = evenWrapWidth(platform(), clue, style, box.width);
+    const auto& text = add<WrappedText>(clue, style, width, box.centre(), fontsize + 1);
     if (text.children().size() == 1) row_.y -= onelinededuct;
 }
 

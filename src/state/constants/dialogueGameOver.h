@@ -76,13 +76,13 @@ inline constexpr EndPanelLayout wsf_gameover =
 
 // Finder.
 
-inline constexpr EndPanelLayout fi_gameover = endPanelLayout("gfx/dialogue/fi_gameover_bkg.png", 160, 70, 16);
+inline constexpr EndPanelLayout fi_gameover = endPanelLayout("gfx/dialogue/fi_gameover_bkg.png", 146, 70, 16);
 inline constexpr std::string_view fi_gameoverContinuebtngfx = "gfx/btn/continue_btn";
 inline constexpr Box fi_gameoverContinuebtnpt{54, 0, 180, 48};
 
 inline constexpr std::string_view fi_gameoverminibkggfx = "gfx/dialogue/fi_gameovermini_bkg.png";
-inline constexpr Box fi_gameoverminibkgpt{4, 44, 312, 118};
+inline constexpr Box fi_gameoverminibkgpt{4, 16, 312, 118};
 inline constexpr std::string_view fi_gameoverminiActionbtngfx = "gfx/btn/fi_gameovermini_action_btn";
-inline constexpr Box fi_gameoverminiActionbtnpt{70, 104, 180, 44};
+inline constexpr Box fi_gameoverminiActionbtnpt{70, 76, 180, 44};
 
 }  // namespace glyphspin::constants::dialogue

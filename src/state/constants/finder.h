@@ -64,7 +64,7 @@ inline constexpr Layout layout{
     .stagepoint = {8, 22, 270, 42},
     .rounds = {{
         {{10, 71}, 38, {280, 92}, {{247, 120, 66, 26}, 17}, {{6, 302, 308, 28}, 11, palette::mist}, {247, 190}, {247, 248}},
-        {{10, 71}, 33.5F, {250, 92}, {{188, 120, 124, 26}, 20}, {{194, 178, 112, 96}, 16, palette::ink}, {184, 288}, {250, 288}},
+        {{10, 71}, 33.5F, {250, 92}, {{188, 120, 124, 26}, 20}, {{194, 178, 112, 96}, 18, palette::ink}, {184, 288}, {250, 288}},
         {{10, 71}, 57, {280, 92}, {{247, 120, 66, 26}, 17}, {{16, 307, 288, 34}, 14, palette::ink}, {247, 190}, {247, 248}},
     }},
     .btnsize = {66, 56},
@@ -80,11 +80,11 @@ inline constexpr Layout layout_ip5{
     .bgpoint = bgpoint_ip5,
     .stagepoint = {8, 22, 304, 42},
     .rounds = {{
-        {{10, 72}, 41.5F, {43, -1}, {{84, -16, 152, 30}, 25}, {{6, 331, 308, 34}, 13, palette::mist}, {265, 194}, {265, 262}},
-        {{10, 72}, 38, {43, -1}, {{84, -16, 152, 30}, 25}, {{217, 150, 92, 140}, 16, palette::ink}, {209, 316}, {263, 316}},
-        {{10, 72}, 62.25F, {43, -1}, {{84, -16, 152, 30}, 25}, {{16, 333, 288, 44}, 16, palette::ink}, {265, 194}, {265, 262}},
+        {{10, 72}, 41.5F, {43, -1}, {{84, -16, 152, 30}, 25}, {{6, 331, 308, 34}, 13, palette::mist}, {264, 124}, {264, 200}},
+        {{10, 72}, 38, {43, -1}, {{84, -16, 152, 30}, 25}, {{216, 94, 92, 204}, 18, palette::ink}, {208, 310}, {263, 310}},
+        {{10, 72}, 62.25F, {43, -1}, {{84, -16, 152, 30}, 25}, {{16, 333, 288, 44}, 16, palette::ink}, {264, 124}, {264, 200}},
     }},
-    .btnsize = {53, 64},
+    .btnsize = {53, 70},
     .panelbottom = 436,
     .timerobjpt = {6, 440},
     .panelindicatorpt = {264, 453},
@@ -116,9 +116,9 @@ inline constexpr Placed bonusmultipt{"gfx/finder/multiplier_", {2, 2, 32, 22}};
 /// The bar slides its whole length out of this box.
 inline constexpr Placed progressbarpt{"gfx/finder/progress_", {40, 8, 91, 10}};
 inline constexpr std::string_view progressmaskgfx = "gfx/finder/progress_mask.png";
-inline constexpr TextPlace clockpospt{{153, 2, 48, 21}, 17, white};
+inline constexpr TextPlace clockpospt{{158, 2, 43, 21}, 17, white};
 /// Only the tablet has it.
-inline constexpr Placed bonusbkgpt{"gfx/finder/clock_bkg.png", {152, 2, 52, 22}};
+inline constexpr Placed bonusbkgpt{"gfx/finder/clock_bkg.png", {156, 2, 48, 22}};
 
 // An answer panel, from its own corner.
 
@@ -148,7 +148,7 @@ inline constexpr std::string_view arrowgfx = "gfx/finder/arrow_";
 /// No answer has more letters than the largest grid.
 inline constexpr int mostLetters = 40;
 
-inline constexpr TextPlace cluetextpointr1{{92, 5, 181, 30}, 13};
+inline constexpr TextPlace cluetextpointr1{{92, 4, 179, 30}, 13};
 /// A clue of one line draws the tiles up towards it by this much.
 inline constexpr float onelinededuct = 1;
 

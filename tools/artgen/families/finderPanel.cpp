@@ -29,7 +29,7 @@ void addTimer(Catalogue& catalogue) {
     addPlaced(catalogue, timerbkgpt.gfx, timerbkgpt.box, [=](Canvas& canvas) {
         drawPanel(canvas, timerbkgpt.box.inset(0.5F), PanelStyle::Well, 12.5F);
         canvas.fill(pill(progressbarpt.box.inset(-1)), palette::night.withAlpha(190));
-        drawIcon(canvas, Icon::Clock, {clockpospt.box.x - 10, 7, 12, 12}, palette::mist);
+        drawIcon(canvas, Icon::Clock, {clockpospt.box.x - 17, 7, 12, 12}, palette::mist);
     });
     catalogue.add(bonusbkgpt.gfx, bonusbkgpt.box.size(),
                   [=](Canvas& canvas) { canvas.fill(pill(canvas.bounds()), palette::night); });

@@ -7,6 +7,8 @@ namespace {
 using namespace constants::letterboard;
 
 constexpr float side = squareArtSize.width;
+/// Sharp on the largest squares, those of Finder's final round.
+constexpr Size letterSize{60, 60};
 constexpr Size outlineSize{side * outlineScale, side* outlineScale};
 constexpr float ringRadius = side * 0.4F;
 
@@ -17,7 +19,7 @@ Point faceCentre(const Canvas& canvas) {
 
 void drawLetter(Canvas& canvas, char letter) {
     canvas.fill(canvas.bounds(), squareGround);
-    drawTile(canvas, canvas.bounds().inset(side * 0.025F), std::string(1, letter));
+    drawTile(canvas, canvas.bounds().inset(letterSize.width * 0.025F), std::string(1, letter));
 }
 
 Color edgeColor(PlayerId player) {
@@ -64,8 +66,7 @@ void drawRedX(Canvas& canvas) {
 
 void addSquarePictures(Catalogue& catalogue) {
     for (char letter = 'A'; letter <= 'Z'; ++letter)
-        catalogue.add(letterPicture(letter), squareArtSize,
-                      [=](Canvas& canvas) { drawLetter(canvas, letter); });
+        catalogue.add(letterPicture(letter), letterSize, [=](Canvas& canvas) { drawLetter(canvas, letter); });
     for (const PlayerId player : allPlayers) {
         catalogue.add(chipPicture(player), squareArtSize, [=](Canvas& canvas) {
             drawChip(canvas, Box::around(faceCentre(canvas), {side * 0.95F, side * 0.95F}), player);
