@@ -12,6 +12,7 @@ namespace {
 using namespace sample;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// The game on its landing screen, with the sample as the next Finder puzzle and no first-time help.
@@ -124,6 +125,10 @@ TEST(FinderScreen, AWholePuzzleIsScoredByMultipliersAndHints) {
     EXPECT_THAT(HighScoreMgr(game.platform.documents).best(GameMode::Finder, 5),
                 ElementsAre(testing::Field(&HighScoreEntry::value, 27200)));
 
+    game.pressWhenReady("postfacebookBtnt");
+    game.waitForButton("cancelBtn");
+    EXPECT_THAT(game.peek().fields.at(0).text, HasSubstr("10 letter"));
+    game.press("cancelBtn");
     game.pressWhenReady("playagainBtnt");
     game.waitForBoard();
     EXPECT_TRUE(game.showsText("ROUND #1"));
@@ -166,6 +171,23 @@ TEST(FinderScreen, ThePagesSlideOnToTheNextOpenClueUnlessThePlayerTurnsThem) {
     game.swipeToNextPanel();
     game.hint();
     EXPECT_TRUE(game.showsText("It has rungs")) << "An answered page leaves the hint to the first open one";
+}
+
+TEST(FinderScreen, EveryDialogSavesTheGameAndStopsTheClock) {
+    FinderGame game;
+    game.start();
+    const std::pair<std::string_view, std::string_view> dialogs[] = {
+        {"pauseBtn", "resumeBtn"}, {"helpBtn", "closeBtn"}, {"dictionaryBtn", "closeBtn"}};
+    int seconds = 0;
+    for (const auto& [opener, closer] : dialogs) {
+        SCOPED_TRACE(opener);
+        game.wait(5000);
+        game.press(opener);
+        const int before = std::exchange(seconds, game.saved().value().timer.clocksecs);
+        EXPECT_NEAR(seconds - before, 5, 1);
+        game.wait(40000);
+        game.pressWhenReady(closer);
+    }
 }
 
 TEST(FinderScreen, ResumesAtARoundsEndAndInTheMiddleOfRoundTwo) {
