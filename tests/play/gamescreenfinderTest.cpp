@@ -126,7 +126,7 @@ TEST(FinderScreen, AWholePuzzleIsScoredByMultipliersAndHints) {
                 ElementsAre(testing::Field(&HighScoreEntry::value, 27200)));
 
     game.pressWhenReady("postfacebookBtnt");
-    game.waitForButton("cancelBtn");
+    game.waitUntil([&] { return !game.peek().fields.empty(); }, "the comment box");
     EXPECT_THAT(game.peek().fields.at(0).text, HasSubstr("10 letter"));
     game.press("cancelBtn");
     game.pressWhenReady("playagainBtnt");
