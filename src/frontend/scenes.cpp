@@ -5,6 +5,8 @@
 #include "finder/gamescreenfinder.h"
 #include "frontend/di_firstchallenge.h"
 #include "frontend/di_firsttime_play.h"
+#include "frenzy/gamescreenfrenzy.h"
+#include "frenzy/gamescreenwsf.h"
 #include "frontend/landingscreen.h"
 #include "frontend/transScreen.h"
 #include "frontend/transToLanding.h"
@@ -31,6 +33,8 @@ void registerScenes(App& app) {
     registerScene<FirstTimePlay>(app, scene::di_firsttime_play);
     registerScene<FirstChallenge>(app, scene::di_firstchallenge);
     registerScene<FinderScreen>(app, scene::gamescreenfinder);
+    registerScene<GameScreenFrenzy>(app, scene::gamescreenfrenzy);
+    registerScene<GameScreenWSF>(app, scene::gamescreenwsf);
 }
 
 }  // namespace glyphspin

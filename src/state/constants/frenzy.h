@@ -42,6 +42,7 @@ struct Layout {
     Point timeddialoguexy;
 
     constexpr Box board() const { return {stagepospt.x, stagepospt.y, 6 * letterspacing, 6 * letterspacing}; }
+    constexpr Box clearAndEnter() const { return clearbtnpoint.united(enterbtnpoint); }
 };
 
 inline constexpr Layout layout{
@@ -96,7 +97,7 @@ inline constexpr Layout layout_tablet{
 inline constexpr float panelspacey = 72;
 
 inline constexpr std::string_view bgbase = "gfx/frenzy/bg";
-inline constexpr std::string_view boardlogogfx = "gfx/frenzy/boardlogo.png";
+inline constexpr std::string_view boardlogogfx = "gfx/frenzy/boardlogo.jpg";
 inline constexpr std::string_view littlelogobase = "gfx/frenzy/logo_";
 inline constexpr Size littlelogosize{80, 44};
 inline constexpr std::string_view hintbtngfx = "gfx/btn/frenzy_hint_btn";
@@ -123,11 +124,11 @@ struct WordGroupLayout {
     Point doublept;
 };
 
-inline constexpr WordGroupLayout phoneWordGroup{
-    "gfx/frenzy/bar_", {16, 2, 62, 60}, {253, 10, 44, 44}, {90, 174, 14, 18, 76}, {160, 30}, {240, 22}};
+inline constexpr WordGroupLayout phoneWordGroup{"gfx/frenzy/bar_",     {16, 2, 62, 60}, {253, 10, 44, 44},
+                                                {90, 174, 14, 18, 76}, {160, 30},       {240, 22}};
 /// It has no background, so its bar takes in the paper that the words stand on.
-inline constexpr WordGroupLayout tabletWordGroup{
-    "gfx/frenzy/tablet_bar_", {0, 0, 111, 71}, {87, 2, 20, 20}, {6, 57, 28, 16, 49}, {55, 36}, {55, 28}};
+inline constexpr WordGroupLayout tabletWordGroup{"gfx/frenzy/tablet_bar_", {0, 0, 111, 71}, {87, 2, 20, 20},
+                                                 {6, 57, 28, 16, 49},      {55, 36},        {55, 28}};
 
 inline constexpr std::string_view panelbase = "gfx/frenzy/panel_";
 inline constexpr Box panelpt{0, -4, 320, 74};

@@ -7,7 +7,6 @@
 /// What Word Skelby Frenzy has of its own. Its layout is Frenzy's.
 namespace glyphspin::constants::wsf {
 
-inline constexpr std::string_view boardlogogfx = "gfx/frenzy/wsf_boardlogo.png";
 inline constexpr std::string_view ftoverlaygfx = "gfx/frenzy/wsf_overlay.png";
 /// Fills the place of Frenzy's Clear and Enter. The layout's suffix ends its name.
 inline constexpr std::string_view directionsbase = "gfx/frenzy/wsf_directions";

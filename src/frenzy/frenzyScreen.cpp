@@ -1,0 +1,238 @@
+#include "frenzy/frenzyScreen.h"
+
+#include <fmt/core.h>
+
+#include "controls/scorePaneliPhone.h"
+#include "controls/wordDisplay.h"
+#include "frenzy/frenzyPictures.h"
+#include "frenzy/wordGroups.h"
+#include "platform/picture.h"
+#include "platform/platform.h"
+#include "state/app.h"
+#include "state/constants/finder.h"
+#include "state/constants/game.h"
+#include "state/constants/palette.h"
+#include "state/wrappedText.h"
+
+namespace glyphspin {
+namespace {
+
+using namespace constants::frenzy;
+
+constexpr Millis notAWordHold = 6000;
+constexpr std::size_t longestShownBothWays = 8;
+
+const Layout& layoutFor(const App& app) {
+    if (!app.Constants.isIPhone) return layout_tablet;
+    return app.Constants.isIPhone5 ? layout_ip5 : layout;
+}
+
+}  // namespace
+
+FrenzyScreen::FrenzyScreen(App& app, const FrenzyVariant& variant)
+    : SoloScreen(app, layoutFor(app).worddisplaypt), variant_(variant), layout_(layoutFor(app)) {}
+
+bool FrenzyScreen::adoptPuzzle(std::string_view text) {
+    std::optional<FrenzyPuzzle> puzzle = variant_.parse(text);
+    if (!puzzle) return false;
+    puzzle_ = std::move(*puzzle);
+    if (subtype() != GameSubtype::Magic1) puzzle_.magicWords.clear();
+    if (puzzle_.isParseError) showAlert(std::string(parseErrorTitle), std::string(parseErrorString), {"OK"});
+    return true;
+}
+
+void FrenzyScreen::build() {
+    setBackground(backgroundPicture(layout_, false), backgroundPicture(layout_, true));
+    boardLayer().add<Picture>(boardlogogfx, layout_.board());
+    board_ = &addBoard(boardLayer());
+    board_->setPosition(layout_.stagepospt);
+    add<Picture>(littleLogoPicture(playMode(), subtype()), Box::around(layout_.littlelogopt, littlelogosize));
+    infoText_ = &add<WrappedText>(
+        "", TextStyle{app().Constants.Frutiger67BC, layout_.infofontsize, constants::palette::cream},
+        layout_.infotextpt.width, layout_.infotextpt.centre(), layout_.infotextpt.height / 3);
+    wordGroups_ = &add<WordGroups>(app(), playMode(), layout_);
+    useScorePanel(
+        add<ScorePanel>(app(), playerID(), playMode(),
+                        forScreen(constants::finder::scorepanelpt, constants::finder::scorepanelpt_ip5)));
+    addMenuButtons();
+    addPlayButtons();
+    layOutGame(Info::Opening);
+}
+
+void FrenzyScreen::addMenuButtons() {
+    using namespace constants::finder;
+    const auto& close = forScreen(constants::game::layout, constants::game::layout_ip5).closexbtn;
+    const Point lift{0, -app().Constants.bottomButtonOffset};
+    addMainButton("helpBtn", helpbtngfx, forScreen(helpbtnpoint, helpbtnpoint_ip5),
+                  [this] { showHelpScreen(); });
+    addMainButton("dictionaryBtn", dictionarybtngfx,
+                  forScreen(dictionarybtnpoint, dictionarybtnpoint_ip5.moved(lift)),
+                  [this] { showDictionaryDialogue(); });
+    addMainButton("pauseBtn", pausebtngfx, forScreen(pausebtnpoint, pausebtnpoint_ip5), [this] {
+        saveGameInProgress();
+        showPauseDialogue();
+    });
+    addMainButton("closeBtn", close.gfx, close.box, [this] {
+        saveGameInProgress();
+        clickedHomeFromGameScreen();
+    });
+}
+
+FirstTimeOverlay FrenzyScreen::firstTimeOverlay() const {
+    return {variant_.seenOverlay, std::string(variant_.overlaygfx), constants::bgpoint_ip5};
+}
+
+void FrenzyScreen::layOutGame(Info info) {
+    board_->resetSameGame();
+    board_->makeNewCardSet(puzzle_.letters);
+    wordGroups_->showGame(game());
+    updateInfoText(info);
+}
+
+void FrenzyScreen::dealPresentCards() {
+    deal([this] {
+        board_->placeChips(game().squaresUsed(), playerID());
+        playResumed();
+    });
+}
+
+void FrenzyScreen::dealNextPuzzle() {
+    layOutGame(Info::Again);
+    dealPresentCards();
+}
+
+bool FrenzyScreen::restoreSavedGame() {
+    const auto save = app().saveObject.returnSavedFrenzyData(playMode(), subtype());
+    if (!save || !wasPlayedOn(save->playerarray.game, puzzle_)) return false;
+    currPlayerObj().restoreSavedFrenzyGame(save->playerarray);
+    layOutGame(Info::Pct);
+    dealPresentCards();
+    return true;
+}
+
+void FrenzyScreen::saveGameInProgress() {
+    if (game().numAnswers() == 0) return;
+    app().saveObject.saveFrenzyGame(playMode(), subtype(),
+                                    {puzzleFile(), currPlayerObj().returnFrenzySaveData()});
+}
+
+FrenzyRecord& FrenzyScreen::game() const {
+    return currPlayerObj().frenzy;
+}
+
+void FrenzyScreen::toggleMainGameButtons(bool on) {
+    SoloScreen::toggleMainGameButtons(on);
+    wordGroups_->setSwipeable(on);
+}
+
+void FrenzyScreen::playPaused() {
+    scorePanel().pauseClockForGamePause();
+}
+
+void FrenzyScreen::playResumed() {
+    scorePanel().resumeClockAfterPause();
+}
+
+void FrenzyScreen::clickedHomeFromGameScreen() {
+    playPaused();
+    killTimedDialoguesShowing();
+    SoloScreen::clickedHomeFromGameScreen();
+}
+
+void FrenzyScreen::jumpToPage(int letters) {
+    wordGroups_->jumpToPage(letters);
+}
+
+void FrenzyScreen::instantJumpToPage(int letters) {
+    wordGroups_->instantJumpToPage(letters);
+}
+
+WordCheck FrenzyScreen::submitWord(const PlacedWord& traced) {
+    WordCheck check = checkWord(traced.word, puzzle_, game(), [this](const std::string& word) {
+        return app().dictionary.inDictionary(word);
+    });
+    if (check.accepted()) {
+        accept(check, traced.squares);
+    } else {
+        refuse(check);
+    }
+    return check;
+}
+
+void FrenzyScreen::refuse(const WordCheck& check) {
+    wipeLettersInWordDisplay();
+    if (check.verdict == Verdict::TooShort) {
+        app().sounds.play(Sound::badoboe);
+        showBanner({BannerKind::FrenzyLength, variant_.tooShortHold});
+    } else if (check.verdict == Verdict::NotAWord) {
+        app().sounds.play(Sound::downtone);
+        showNotAWord(check.word, longestShownBothWays, notAWordHold);
+    } else {
+        app().sounds.play(Sound::baddink);
+        showBanner({check.verdict == Verdict::NoSlot ? BannerKind::NoSlot : BannerKind::Already,
+                    variant_.unwantedHold, fmt::format("{} ({} letters)", check.word, check.length())});
+    }
+}
+
+void FrenzyScreen::accept(const WordCheck& made, const Squares& squares) {
+    newLettersForWordDisplay(made.word);
+    if (game().recordFrenzyWordAndPositions(made.word, squares, made.isDouble()).filledGrid)
+        app().sounds.play(Sound::togametrans);
+    wordGroups_->addWord(made, game());
+    board_->placeChips(squares, playerID());
+    app().GBL.lastWord = made.word;
+    wordMade(made.word);
+    if (game().isFrenzyGameOver()) return showGameOverDialogue();
+
+    if (made.isDouble()) {
+        app().sounds.play(Sound::harpup);
+        app().sounds.play(Sound::drumroll);
+    } else {
+        app().sounds.play(variant_.wordSound(made.length()));
+    }
+    displayAfterWordMessage(made);
+    saveGameInProgress();
+}
+
+void FrenzyScreen::displayAfterWordMessage(const WordCheck& made) {
+    const Praise praise = praiseFor(made, playMode(), playerName());
+    updateInfoText(praise.info);
+    wordDisplay().displayInfoMessage(platform().random.pick(praise.titles), praise.body);
+}
+
+void FrenzyScreen::clickedHintButton() {
+    killTimedDialoguesShowing();
+    board_->playerClickedClear();
+    wipeLettersInWordDisplay();
+    const std::optional<HintInfo> hint = chooseHint(puzzle_, game(), platform().random);
+    if (!hint) return;
+
+    ++game().hints;
+    showBanner({BannerKind::Hint, variant_.hintHold, hint->text, hint->spacedHint});
+    board_->createHintBlinkSet(hint->shortHint, hint->squares);
+    updateInfoText(Info::Hint);
+    wordGroups_->addHintWord(hint->shortHint);
+    jumpToPage(static_cast<int>(hint->shortHint.size()));
+    app().sounds.play(Sound::tripletones);
+}
+
+void FrenzyScreen::showGameOverDialogue() {
+    app().sounds.play(Sound::tada_ending);
+    playPaused();
+    endGame();
+    const FinalTime time(scorePanel().returnPlayerSeconds(), game());
+    dialogs().open<FrenzyEndPanel>(app(), *this, endTexts(time, puzzle_, game()), time.table(playMode()),
+                                   playMode());
+    app().sounds.play(Sound::cheer_end);
+    gameFinished(time.seconds());
+    wipeLettersInWordDisplay();
+    wordDisplay().displayInfoMessage("YOU COMPLETED THE PUZZLE!", closingLine(time));
+    updateInfoText(Info::Final);
+}
+
+void FrenzyScreen::updateInfoText(Info info) {
+    infoText_->setText(infoText(info, puzzle_, game()));
+    if (info == Info::Pct && game().gridPct() == 100) app().sounds.play(Sound::togametrans);
+}
+
+}  // namespace glyphspin
