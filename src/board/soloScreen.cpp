@@ -2,6 +2,8 @@
 
 #include "controls/scorePaneliPhone.h"
 #include "state/app.h"
+#include "state/constants/finder.h"
+#include "state/constants/game.h"
 
 namespace glyphspin {
 namespace {
@@ -41,6 +43,17 @@ std::string SoloScreen::playerName() const {
 void SoloScreen::useScorePanel(ScorePanel& panel) {
     scorePanel_ = &panel;
     currPlayerObj().registerScorePanel(panel);
+}
+
+void SoloScreen::addMenuButtons(Action onPause, Action onClose) {
+    using namespace constants::finder;
+    addMainButton("helpBtn", helpbtngfx, forScreen(helpbtnpoint, helpbtnpoint_ip5),
+                  [this] { showHelpScreen(); });
+    addMainButton("dictionaryBtn", dictionarybtngfx, forScreen(dictionarybtnpoint, dictionarybtnpoint_ip5),
+                  [this] { showDictionaryDialogue(); });
+    addMainButton("pauseBtn", pausebtngfx, forScreen(pausebtnpoint, pausebtnpoint_ip5), std::move(onPause));
+    const auto close = forScreen(constants::game::layout, constants::game::layout_ip5).closexbtn;
+    addMainButton("closeBtn", close.gfx, close.box, std::move(onClose));
 }
 
 bool SoloScreen::loadGame() {

@@ -45,6 +45,8 @@ protected:
     /// `build` hands over the panel that it has made.
     void useScorePanel(ScorePanel& panel);
     ScorePanel& scorePanel() const { return *scorePanel_; }
+    /// The close button, and the row of help, dictionary and pause that Finder and the Frenzy modes have.
+    void addMenuButtons(Action onPause, Action onClose);
 
     /// Takes the collection's next puzzle. Play again and New puzzle both end here.
     void startNextPuzzle();

@@ -15,7 +15,6 @@
 #include "platform/picture.h"
 #include "platform/platform.h"
 #include "state/app.h"
-#include "state/constants/game.h"
 #include "state/highScoreMgr.h"
 #include "state/textUtils.h"
 
@@ -47,14 +46,7 @@ void FinderScreen::build() {
 
 void FinderScreen::addFinderButtons() {
     const FinderLayout places = layout();
-    addMainButton("helpBtn", helpbtngfx, forScreen(helpbtnpoint, helpbtnpoint_ip5),
-                  [this] { showHelpScreen(); });
-    addMainButton("dictionaryBtn", dictionarybtngfx, forScreen(dictionarybtnpoint, dictionarybtnpoint_ip5),
-                  [this] { showDictionaryDialogue(); });
-    addMainButton("pauseBtn", pausebtngfx, forScreen(pausebtnpoint, pausebtnpoint_ip5),
-                  [this] { showPauseDialogue(); });
-    const auto close = forScreen(constants::game::layout, constants::game::layout_ip5).closexbtn;
-    addMainButton("closeBtn", close.gfx, close.box, [this] { clickedCloseButton(); });
+    addMenuButtons([this] { showPauseDialogue(); }, [this] { clickedCloseButton(); });
     clearBtn_ = &addMainButton("clearBtn", places.sized(clearbtngfx), places.buttonBox(),
                                [this] { playerClickedClear(); });
     hintBtn_ = &addMainButton("hintBtn", places.sized(hintbtngfx), places.buttonBox(),

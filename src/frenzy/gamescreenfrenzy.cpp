@@ -27,14 +27,14 @@ constexpr Millis freezeTime = 10000;
 
 }  // namespace
 
-GameScreenFrenzy::GameScreenFrenzy(App& app) : FrenzyScreen(app, frenzy) {}
+FrenzyScreen::FrenzyScreen(App& app) : FrenzyScreenBase(app, frenzy) {}
 
-LetterBoardBase& GameScreenFrenzy::addBoard(Group& holder) {
+LetterBoardBase& FrenzyScreen::addBoard(Group& holder) {
     tracingBoard_ = &holder.add<LetterBoardFrenzy>(app(), *this, *this, layout().letterspacing);
     return *tracingBoard_;
 }
 
-void GameScreenFrenzy::addPlayButtons() {
+void FrenzyScreen::addPlayButtons() {
     addMainButton("clearBtn", forLayout(clearbtngfx, layout()), layout().clearbtnpoint, [this] {
         if (!tracingBoard_->trace().empty()) jumpToPage(frenzyLengths.front());
         playerClickedClear();
@@ -47,7 +47,7 @@ void GameScreenFrenzy::addPlayButtons() {
                   [this] { clickedHintButton(); });
 }
 
-void GameScreenFrenzy::wordMade(const std::string& word) {
+void FrenzyScreen::wordMade(const std::string& word) {
     // No word is accepted twice, so a Magic Word is always a new find.
     const std::optional<std::string> magicWord = magicWordOf(puzzle(), word);
     if (!magicWord) return;
@@ -55,31 +55,31 @@ void GameScreenFrenzy::wordMade(const std::string& word) {
     if (!game().isFrenzyGameOver()) freezeClock(*magicWord);
 }
 
-void GameScreenFrenzy::freezeClock(const std::string& magicWord) {
+void FrenzyScreen::freezeClock(const std::string& magicWord) {
     playPaused();
     freezeTimer_ = after(freezeTime, [this] { freezeTimerListener(); });
     showBanner({BannerKind::Magic, 9000, "Clock frozen!", "Magic Word: " + magicWord, "beginmagic"});
     add<SpinFade>(constants::effects::greenstarsgfx, returnTimedDialogueXY() + Point{100, 60});
 }
 
-void GameScreenFrenzy::freezeTimerListener() {
+void FrenzyScreen::freezeTimerListener() {
     playResumed();
     app().sounds.play(Sound::time_beep_softer);
     showBanner({BannerKind::Magic, 3000, "Clock freeze is over!", "Clock Restarted", "endmagic"});
 }
 
-void GameScreenFrenzy::playPaused() {
+void FrenzyScreen::playPaused() {
     freezeTimer_.cancel();
-    FrenzyScreen::playPaused();
+    FrenzyScreenBase::playPaused();
 }
 
-void GameScreenFrenzy::gameFinished(int finalSeconds) {
+void FrenzyScreen::gameFinished(int finalSeconds) {
     finalSecsForFacebook_ = finalSeconds;
     HighScoreMgr(platform().documents)
         .newHighScoreFrenzyGame(finalSeconds, app().todayShortDate(), playerName());
 }
 
-std::optional<PostedPicture> GameScreenFrenzy::buildGraphicForFacebook() {
+std::optional<PostedPicture> FrenzyScreen::buildGraphicForFacebook() {
     const std::string caption = "This was my longest answer in Glyphspin Frenzy.\nMy final time was " +
                                 secondsToTime(finalSecsForFacebook_) + ".";
     return buildPostedPicture(app(), board(), caption, {.wordChipsOnly = true});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frenzy/frenzyScreen.h"
+#include "frenzy/frenzyScreenBase.h"
 
 namespace glyphspin {
 
@@ -8,9 +8,9 @@ class LetterBoardFrenzy;
 
 /// Frenzy, whose words weave. It adds Enter and Clear, the Magic Words, the high score and the posted
 /// picture.
-class GameScreenFrenzy : public FrenzyScreen {
+class FrenzyScreen : public FrenzyScreenBase {
 public:
-    explicit GameScreenFrenzy(App& app);
+    explicit FrenzyScreen(App& app);
 
     std::optional<PostedPicture> buildGraphicForFacebook() override;
 

@@ -18,13 +18,13 @@ constexpr FrenzyVariant wordSkelby{.parse = parseSkelbyFrenzyXML,
 
 }  // namespace
 
-GameScreenWSF::GameScreenWSF(App& app) : FrenzyScreen(app, wordSkelby) {}
+WSFScreen::WSFScreen(App& app) : FrenzyScreenBase(app, wordSkelby) {}
 
-LetterBoardBase& GameScreenWSF::addBoard(Group& holder) {
+LetterBoardBase& WSFScreen::addBoard(Group& holder) {
     return holder.add<LetterBoardWSF>(app(), *this, *this, layout().letterspacing);
 }
 
-void GameScreenWSF::addPlayButtons() {
+void WSFScreen::addPlayButtons() {
     addMainButton("hintBtn", forLayout(constants::frenzy::hintbtngfx, layout()), layout().hintbtnpoint,
                   [this] { clickedHintButton(); });
     add<Picture>(forLayout(constants::wsf::directionsbase, layout()) + ".png", layout().clearAndEnter());

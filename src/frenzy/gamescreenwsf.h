@@ -1,13 +1,13 @@
 #pragma once
 
-#include "frenzy/frenzyScreen.h"
+#include "frenzy/frenzyScreenBase.h"
 
 namespace glyphspin {
 
 /// Word Skelby Frenzy, whose words are straight drags.
-class GameScreenWSF : public FrenzyScreen {
+class WSFScreen : public FrenzyScreenBase {
 public:
-    explicit GameScreenWSF(App& app);
+    explicit WSFScreen(App& app);
 
 private:
     LetterBoardBase& addBoard(Group& holder) override;

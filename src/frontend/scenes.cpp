@@ -3,10 +3,10 @@
 #include "board/boardGameScreen.h"
 #include "board/gamescreenchallenge.h"
 #include "finder/gamescreenfinder.h"
-#include "frontend/di_firstchallenge.h"
-#include "frontend/di_firsttime_play.h"
 #include "frenzy/gamescreenfrenzy.h"
 #include "frenzy/gamescreenwsf.h"
+#include "frontend/di_firstchallenge.h"
+#include "frontend/di_firsttime_play.h"
 #include "frontend/landingscreen.h"
 #include "frontend/transScreen.h"
 #include "frontend/transToLanding.h"
@@ -33,8 +33,8 @@ void registerScenes(App& app) {
     registerScene<FirstTimePlay>(app, scene::di_firsttime_play);
     registerScene<FirstChallenge>(app, scene::di_firstchallenge);
     registerScene<FinderScreen>(app, scene::gamescreenfinder);
-    registerScene<GameScreenFrenzy>(app, scene::gamescreenfrenzy);
-    registerScene<GameScreenWSF>(app, scene::gamescreenwsf);
+    registerScene<FrenzyScreen>(app, scene::gamescreenfrenzy);
+    registerScene<WSFScreen>(app, scene::gamescreenwsf);
 }
 
 }  // namespace glyphspin

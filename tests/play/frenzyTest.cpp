@@ -91,10 +91,14 @@ TEST(Frenzy, ThePagesFollowTheTraceAndThenTheHint) {
     EXPECT_EQ(std::ranges::count_if(game.peek().texts, isMask), 1) << "the hint's slot is in view";
 }
 
-TEST(Frenzy, AHintThatCannotBeGivenIsNotCounted) {
+TEST(Frenzy, APuzzleWithoutAnswersIsPlayedAfterAWarningAndCountsNoHint) {
     FrenzyGame game(GameMode::Frenzy);
     game.replaceNextPuzzle(frenzySample.substr(0, frenzySample.find("<l ")) + "</Answers></puzzle>");
     game.begin();
+    EXPECT_EQ(game.peek().alert.value().title, "XML ERROR!");
+    ASSERT_TRUE(game.platform.alerts().choose(1));
+    game.play("PEG");
+    EXPECT_TRUE(game.save());
     game.press("hintBtn");
     EXPECT_THAT(game.banners(), IsEmpty());
     EXPECT_EQ(game.app().player1.frenzy.hints, 0);
@@ -152,8 +156,9 @@ TEST(Frenzy, AResumedGameKeepsItsWordsItsClockAndItsMagicWords) {
 
 TEST(Frenzy, SavedWordsAreNeverLaidOverAnotherGrid) {
     std::string otherGrid = frenzySample;
-    otherGrid.replace(otherGrid.find("QEEGEP"), 6, "QEEGAP");
-    otherGrid.erase(otherGrid.find("<l "), otherGrid.find("</Answers>") - otherGrid.find("<l "));
+    // The same answers, upside down.
+    const std::string rows = "HCNIKS,SHONET,AETIRA,URRANM,QEEGEP,SHOULD";
+    otherGrid.replace(otherGrid.find(rows), rows.size(), reverseString(rows));
     for (const std::string& text : {std::string("<puzzle>"), otherGrid}) {
         FrenzyGame game(GameMode::Frenzy);
         game.begin();

@@ -51,7 +51,7 @@ inline constexpr EndPanelLayout ch_gameover = endPanelLayout("gfx/dialogue/ch_ga
 // Frenzy, and Word Skelby Frenzy with one row fewer.
 
 struct TimeTable {
-    float rowHeight = 20;
+    float rowHeight = 18;
     /// Above the first row and below the last; the last has as much again on either side for its rules.
     float padding = 6;
     float labelx = 27;
@@ -70,9 +70,9 @@ struct TimeTable {
 inline constexpr TimeTable fr_gameovertable;
 
 inline constexpr EndPanelLayout fr_gameover =
-    endPanelLayout("gfx/dialogue/fr_gameover_bkg.png", 84, 58, 14, fr_gameovertable.height(6));
+    endPanelLayout("gfx/dialogue/fr_gameover_bkg.png", 108, 58, 14, fr_gameovertable.height(6));
 inline constexpr EndPanelLayout wsf_gameover =
-    endPanelLayout("gfx/dialogue/wsf_gameover_bkg.png", 94, 58, 14, fr_gameovertable.height(5));
+    endPanelLayout("gfx/dialogue/wsf_gameover_bkg.png", 108, 70, 14, fr_gameovertable.height(5));
 
 // Finder.
 

@@ -58,7 +58,7 @@ inline constexpr Layout layout{
     .enterbtnpoint = {234, 265, 82, 73},
     .panelholderpt = {0, 339},
     .panelindicatorpt = {160, 414},
-    .timeddialoguexy = {-7, 57},
+    .timeddialoguexy = {-7, 59},
 };
 
 /// The logo moves to a row of its own, and the board and the text grow.
@@ -75,7 +75,7 @@ inline constexpr Layout layout_ip5{
     .enterbtnpoint = {262, 265, 55, 110},
     .panelholderpt = {0, 378},
     .panelindicatorpt = {160, 455},
-    .timeddialoguexy = {-7, 63},
+    .timeddialoguexy = {-7, 65},
 };
 
 inline constexpr Layout layout_tablet{

@@ -1,7 +1,7 @@
 #include <numbers>
 
 #include "artgen/kit.h"
-#include "board/letterGrid.h"
+#include "artgen/lessons/diagram.h"
 #include "frenzy/straightRun.h"
 #include "state/constants/frenzy.h"
 #include "state/constants/screen.h"
@@ -32,41 +32,8 @@ void addHighlight(Catalogue& catalogue, const StraightRun& run) {
     });
 }
 
-/// Some rows of a grid in the middle of an overlay's room.
-struct Example {
-    static constexpr float pitch = 35;
-
-    Point centreOf(Square square) const {
-        return centre + Point{square.col - (letters.grid.width + 1) / 2.0F,
-                              square.row - (letters.grid.height + 1) / 2.0F} *
-                            pitch;
-    }
-
-    void draw(Canvas& canvas) const {
-        for (int number = 1; number <= letters.grid.count(); ++number) {
-            drawTile(canvas, Box::around(centreOf(letters.grid.squareAt(number)), {pitch - 2, pitch - 2}),
-                     letters.letters.substr(number - 1, 1));
-        }
-    }
-
-    LetterGrid letters;
-    Point centre;
-};
-
-void drawWeave(Canvas& canvas, const Example& example, const Squares& word) {
-    constexpr float radius = Example::pitch * 0.42F;
-    Path trace;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        const Point centre = example.centreOf(word[i]);
-        trace.add(Path::circle(centre, radius));
-        if (i == 0) continue;
-        const Point way = centre - example.centreOf(word[i - 1]);
-        const Point toRing = way * (radius / std::hypot(way.x, way.y));
-        trace.add(Path::line({centre - way + toRing, centre - toRing}));
-    }
-    canvas.stroke(trace, white, 5.6F);
-    canvas.stroke(trace, playerColor(PlayerId::P1), 3.6F);
-}
+/// The side of a square in an overlay's example.
+constexpr float exampleSide = 35;
 
 std::string finalTimeAdvice(std::string_view savers) {
     return fmt::format("{} cut your time. Each hint adds {} seconds.", savers,
@@ -79,18 +46,18 @@ constexpr OverlayStep doubleStep{
     Icon::ArrowsAcross, "A word that makes another backwards, like RAT and TAR, is a double and fills two."};
 
 void drawFrenzyOverlay(Canvas& canvas) {
-    const std::string advice = finalTimeAdvice("Doubles, words of 7+ letters and using every square");
+    const std::string advice = finalTimeAdvice("Doubles, 7+ letter words and a full grid");
     const OverlayStep steps[] = {{Icon::Pencil, "Tap touching letters to weave a word, then press Enter."},
                                  slotsStep,
                                  doubleStep,
                                  {Icon::Trophy, advice}};
-    const Example example{{{6, 3},
-                           "SWNTEO"
-                           "LERIVK"
-                           "CHAVEP"},
-                          drawOverlay(canvas, "Race the Clock", steps).centre()};
-    example.draw(canvas);
-    drawWeave(canvas, example, {{1, 2}, {2, 2}, {3, 3}, {3, 4}, {3, 5}});
+    const Diagram example(canvas,
+                          LetterGrid{{6, 3},
+                                     "SWNTEO"
+                                     "LERIVK"
+                                     "CHAVEP"},
+                          drawOverlay(canvas, "Race the Clock", steps).centre(), exampleSide);
+    example.trace({{1, 2}, {2, 2}, {3, 3}, {3, 4}, {3, 5}});
 }
 
 void drawWordSkelbyOverlay(Canvas& canvas) {
@@ -100,14 +67,14 @@ void drawWordSkelbyOverlay(Canvas& canvas) {
         slotsStep,
         doubleStep,
         {Icon::Trophy, advice}};
-    const Example example{{{6, 3},
-                           "EDLINE"
-                           "KIRAPU"
-                           "OSMGLT"},
-                          drawOverlay(canvas, "Straight Words Only", steps).centre()};
-    example.draw(canvas);
-    drawHighlight(canvas, example.centreOf({1, 3}), example.centreOf({1, 6}), Example::pitch);
-    drawHighlight(canvas, example.centreOf({3, 1}), example.centreOf({1, 3}), Example::pitch);
+    const Diagram example(canvas,
+                          LetterGrid{{6, 3},
+                                     "EDLINE"
+                                     "KIRAPU"
+                                     "OSMGLT"},
+                          drawOverlay(canvas, "Straight Words Only", steps).centre(), exampleSide);
+    drawHighlight(canvas, example.boxOf({1, 3}).centre(), example.boxOf({1, 6}).centre(), exampleSide);
+    drawHighlight(canvas, example.boxOf({3, 1}).centre(), example.boxOf({1, 3}).centre(), exampleSide);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 namespace glyphspin {
 
 class WordGroups;
-class WrappedText;
 
 /// The plain values in which the two modes differ.
 struct FrenzyVariant {
@@ -24,7 +23,7 @@ struct FrenzyVariant {
 };
 
 /// The screen of both Frenzy modes: fourteen slots to fill from one grid, against a clock that counts up.
-class FrenzyScreen : public SoloScreen, public FrenzyBoardHost {
+class FrenzyScreenBase : public SoloScreen, public FrenzyBoardHost {
 public:
     void toggleMainGameButtons(bool on) override;
 
@@ -33,7 +32,7 @@ public:
     WordCheck submitWord(const PlacedWord& traced) override;
 
 protected:
-    FrenzyScreen(App& app, const FrenzyVariant& variant);
+    FrenzyScreenBase(App& app, const FrenzyVariant& variant);
 
     /// Adds the mode's board to the holder.
     virtual LetterBoardBase& addBoard(Group& holder) = 0;
@@ -61,7 +60,6 @@ private:
     bool restoreSavedGame() override;
     void clickedHomeFromGameScreen() override;
 
-    void addMenuButtons();
     /// Shows the puzzle and the player's record of it, ready for the deal.
     void layOutGame(Info info);
     void refuse(const WordCheck& check);
@@ -76,7 +74,7 @@ private:
     FrenzyPuzzle puzzle_;
     LetterBoardBase* board_ = nullptr;
     WordGroups* wordGroups_ = nullptr;
-    WrappedText* infoText_ = nullptr;
+    Group* infoHolder_ = nullptr;
 };
 
 }  // namespace glyphspin

@@ -1,4 +1,4 @@
-#include "frenzy/frenzyScreen.h"
+#include "frenzy/frenzyScreenBase.h"
 
 #include <fmt/core.h>
 
@@ -10,7 +10,6 @@
 #include "platform/platform.h"
 #include "state/app.h"
 #include "state/constants/finder.h"
-#include "state/constants/game.h"
 #include "state/constants/palette.h"
 #include "state/wrappedText.h"
 
@@ -29,10 +28,10 @@ const Layout& layoutFor(const App& app) {
 
 }  // namespace
 
-FrenzyScreen::FrenzyScreen(App& app, const FrenzyVariant& variant)
+FrenzyScreenBase::FrenzyScreenBase(App& app, const FrenzyVariant& variant)
     : SoloScreen(app, layoutFor(app).worddisplaypt), variant_(variant), layout_(layoutFor(app)) {}
 
-bool FrenzyScreen::adoptPuzzle(std::string_view text) {
+bool FrenzyScreenBase::adoptPuzzle(std::string_view text) {
     std::optional<FrenzyPuzzle> puzzle = variant_.parse(text);
     if (!puzzle) return false;
     puzzle_ = std::move(*puzzle);
@@ -41,67 +40,54 @@ bool FrenzyScreen::adoptPuzzle(std::string_view text) {
     return true;
 }
 
-void FrenzyScreen::build() {
+void FrenzyScreenBase::build() {
     setBackground(backgroundPicture(layout_, false), backgroundPicture(layout_, true));
     boardLayer().add<Picture>(boardlogogfx, layout_.board());
     board_ = &addBoard(boardLayer());
     board_->setPosition(layout_.stagepospt);
     add<Picture>(littleLogoPicture(playMode(), subtype()), Box::around(layout_.littlelogopt, littlelogosize));
-    infoText_ = &add<WrappedText>(
-        "", TextStyle{app().Constants.Frutiger67BC, layout_.infofontsize, constants::palette::cream},
-        layout_.infotextpt.width, layout_.infotextpt.centre(), layout_.infotextpt.height / 3);
+    infoHolder_ = &add<Group>();
     wordGroups_ = &add<WordGroups>(app(), playMode(), layout_);
     useScorePanel(
         add<ScorePanel>(app(), playerID(), playMode(),
                         forScreen(constants::finder::scorepanelpt, constants::finder::scorepanelpt_ip5)));
-    addMenuButtons();
+    addMenuButtons(
+        [this] {
+            saveGameInProgress();
+            showPauseDialogue();
+        },
+        [this] {
+            saveGameInProgress();
+            clickedHomeFromGameScreen();
+        });
     addPlayButtons();
     layOutGame(Info::Opening);
 }
 
-void FrenzyScreen::addMenuButtons() {
-    using namespace constants::finder;
-    const auto& close = forScreen(constants::game::layout, constants::game::layout_ip5).closexbtn;
-    const Point lift{0, -app().Constants.bottomButtonOffset};
-    addMainButton("helpBtn", helpbtngfx, forScreen(helpbtnpoint, helpbtnpoint_ip5),
-                  [this] { showHelpScreen(); });
-    addMainButton("dictionaryBtn", dictionarybtngfx,
-                  forScreen(dictionarybtnpoint, dictionarybtnpoint_ip5.moved(lift)),
-                  [this] { showDictionaryDialogue(); });
-    addMainButton("pauseBtn", pausebtngfx, forScreen(pausebtnpoint, pausebtnpoint_ip5), [this] {
-        saveGameInProgress();
-        showPauseDialogue();
-    });
-    addMainButton("closeBtn", close.gfx, close.box, [this] {
-        saveGameInProgress();
-        clickedHomeFromGameScreen();
-    });
-}
-
-FirstTimeOverlay FrenzyScreen::firstTimeOverlay() const {
+FirstTimeOverlay FrenzyScreenBase::firstTimeOverlay() const {
     return {variant_.seenOverlay, std::string(variant_.overlaygfx), constants::bgpoint_ip5};
 }
 
-void FrenzyScreen::layOutGame(Info info) {
+void FrenzyScreenBase::layOutGame(Info info) {
     board_->resetSameGame();
     board_->makeNewCardSet(puzzle_.letters);
     wordGroups_->showGame(game());
     updateInfoText(info);
 }
 
-void FrenzyScreen::dealPresentCards() {
+void FrenzyScreenBase::dealPresentCards() {
     deal([this] {
         board_->placeChips(game().squaresUsed(), playerID());
         playResumed();
     });
 }
 
-void FrenzyScreen::dealNextPuzzle() {
+void FrenzyScreenBase::dealNextPuzzle() {
     layOutGame(Info::Again);
     dealPresentCards();
 }
 
-bool FrenzyScreen::restoreSavedGame() {
+bool FrenzyScreenBase::restoreSavedGame() {
     const auto save = app().saveObject.returnSavedFrenzyData(playMode(), subtype());
     if (!save || !wasPlayedOn(save->playerarray.game, puzzle_)) return false;
     currPlayerObj().restoreSavedFrenzyGame(save->playerarray);
@@ -110,44 +96,44 @@ bool FrenzyScreen::restoreSavedGame() {
     return true;
 }
 
-void FrenzyScreen::saveGameInProgress() {
+void FrenzyScreenBase::saveGameInProgress() {
     if (game().numAnswers() == 0) return;
     app().saveObject.saveFrenzyGame(playMode(), subtype(),
                                     {puzzleFile(), currPlayerObj().returnFrenzySaveData()});
 }
 
-FrenzyRecord& FrenzyScreen::game() const {
+FrenzyRecord& FrenzyScreenBase::game() const {
     return currPlayerObj().frenzy;
 }
 
-void FrenzyScreen::toggleMainGameButtons(bool on) {
+void FrenzyScreenBase::toggleMainGameButtons(bool on) {
     SoloScreen::toggleMainGameButtons(on);
     wordGroups_->setSwipeable(on);
 }
 
-void FrenzyScreen::playPaused() {
+void FrenzyScreenBase::playPaused() {
     scorePanel().pauseClockForGamePause();
 }
 
-void FrenzyScreen::playResumed() {
+void FrenzyScreenBase::playResumed() {
     scorePanel().resumeClockAfterPause();
 }
 
-void FrenzyScreen::clickedHomeFromGameScreen() {
+void FrenzyScreenBase::clickedHomeFromGameScreen() {
     playPaused();
     killTimedDialoguesShowing();
     SoloScreen::clickedHomeFromGameScreen();
 }
 
-void FrenzyScreen::jumpToPage(int letters) {
+void FrenzyScreenBase::jumpToPage(int letters) {
     wordGroups_->jumpToPage(letters);
 }
 
-void FrenzyScreen::instantJumpToPage(int letters) {
+void FrenzyScreenBase::instantJumpToPage(int letters) {
     wordGroups_->instantJumpToPage(letters);
 }
 
-WordCheck FrenzyScreen::submitWord(const PlacedWord& traced) {
+WordCheck FrenzyScreenBase::submitWord(const PlacedWord& traced) {
     WordCheck check = checkWord(traced.word, puzzle_, game(), [this](const std::string& word) {
         return app().dictionary.inDictionary(word);
     });
@@ -159,7 +145,7 @@ WordCheck FrenzyScreen::submitWord(const PlacedWord& traced) {
     return check;
 }
 
-void FrenzyScreen::refuse(const WordCheck& check) {
+void FrenzyScreenBase::refuse(const WordCheck& check) {
     wipeLettersInWordDisplay();
     if (check.verdict == Verdict::TooShort) {
         app().sounds.play(Sound::badoboe);
@@ -174,7 +160,7 @@ void FrenzyScreen::refuse(const WordCheck& check) {
     }
 }
 
-void FrenzyScreen::accept(const WordCheck& made, const Squares& squares) {
+void FrenzyScreenBase::accept(const WordCheck& made, const Squares& squares) {
     newLettersForWordDisplay(made.word);
     if (game().recordFrenzyWordAndPositions(made.word, squares, made.isDouble()).filledGrid)
         app().sounds.play(Sound::togametrans);
@@ -194,13 +180,13 @@ void FrenzyScreen::accept(const WordCheck& made, const Squares& squares) {
     saveGameInProgress();
 }
 
-void FrenzyScreen::displayAfterWordMessage(const WordCheck& made) {
+void FrenzyScreenBase::displayAfterWordMessage(const WordCheck& made) {
     const Praise praise = praiseFor(made, playMode(), playerName());
     updateInfoText(praise.info);
     wordDisplay().displayInfoMessage(platform().random.pick(praise.titles), praise.body);
 }
 
-void FrenzyScreen::clickedHintButton() {
+void FrenzyScreenBase::clickedHintButton() {
     killTimedDialoguesShowing();
     board_->playerClickedClear();
     wipeLettersInWordDisplay();
@@ -208,6 +194,7 @@ void FrenzyScreen::clickedHintButton() {
     if (!hint) return;
 
     ++game().hints;
+    wordDisplay().wipeInfoMessage();
     showBanner({BannerKind::Hint, variant_.hintHold, hint->text, hint->spacedHint});
     board_->createHintBlinkSet(hint->shortHint, hint->squares);
     updateInfoText(Info::Hint);
@@ -216,7 +203,7 @@ void FrenzyScreen::clickedHintButton() {
     app().sounds.play(Sound::tripletones);
 }
 
-void FrenzyScreen::showGameOverDialogue() {
+void FrenzyScreenBase::showGameOverDialogue() {
     app().sounds.play(Sound::tada_ending);
     playPaused();
     endGame();
@@ -230,8 +217,15 @@ void FrenzyScreen::showGameOverDialogue() {
     updateInfoText(Info::Final);
 }
 
-void FrenzyScreen::updateInfoText(Info info) {
-    infoText_->setText(infoText(info, puzzle_, game()));
+void FrenzyScreenBase::updateInfoText(Info info) {
+    const std::string text = infoText(info, puzzle_, game());
+    const Box place = layout_.infotextpt;
+    // A text without breaks of its own is kept narrow, so that its two lines come out alike.
+    const float share = text.find('\n') == std::string::npos ? 0.7F : 1;
+    infoHolder_->removeChildren();
+    infoHolder_->add<WrappedText>(
+        text, TextStyle{app().Constants.Frutiger67BC, layout_.infofontsize, constants::palette::cream},
+        place.width * share, place.centre(), place.height / 3);
     if (info == Info::Pct && game().gridPct() == 100) app().sounds.play(Sound::togametrans);
 }
 
