@@ -120,9 +120,17 @@ void FacebookDialog::edited(const EditEvent& event) {
 }
 
 void FacebookDialog::placeGraphic() {
+    const Size built = fbgraphic_->bounds().size();
+    centreGraphicOn(facebookgraphicpt);
+    graphicHolder_->setVisible(built.width <= facebookgraphicrect.width &&
+                               built.height <= facebookgraphicrect.height);
     saveGraphicToDocsDirectory();
     after(secondCaptureDelay, [this] { saveGraphicToDocsDirectory(); });
     after(fittingDelay, [this] { resizeGraphicForAvailableSpace(); });
+}
+
+void FacebookDialog::centreGraphicOn(Point centre) {
+    fbgraphic_->placeTopLeft(Box::around(centre, fbgraphic_->bounds().size()).topLeft());
 }
 
 void FacebookDialog::saveGraphicToDocsDirectory() {
@@ -134,10 +142,10 @@ void FacebookDialog::resizeGraphicForAvailableSpace() {
     const Box built = fbgraphic_->bounds();
     const float scale =
         std::min(facebookgraphicrect.width / built.width, facebookgraphicrect.height / built.height);
-    if ((scale < 1 || !isRetina) && std::floor(built.width * scale) != built.width)
+    if ((scale < 1 || !isRetina) && std::floor(built.width * scale) != built.width) {
         fbgraphic_->setScale(fbgraphic_->scale() * scale);
-    fbgraphic_->placeTopLeft(
-        Box::around(facebookgraphicrect.centre(), fbgraphic_->bounds().size()).topLeft());
+        centreGraphicOn(facebookgraphicrect.centre());
+    }
     graphicHolder_->setVisible(true);
 }
 

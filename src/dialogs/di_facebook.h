@@ -33,6 +33,7 @@ private:
     void createTextEntryField();
     void edited(const EditEvent& event);
     void placeGraphic();
+    void centreGraphicOn(Point centre);
     void saveGraphicToDocsDirectory();
     void resizeGraphicForAvailableSpace();
     void upDateInfoText(std::string_view text);
@@ -46,7 +47,7 @@ private:
     SocialNetwork network_;
     std::string displayword_;
     std::string editstr_;
-    /// Hides the picture while it has its built size, at which it would cover the dialog.
+    /// Hides a large picture until it has been fitted, since it would cover the dialog.
     Group* graphicHolder_ = nullptr;
     Group* fbgraphic_ = nullptr;
     /// Until then the file may hold the picture of an earlier game.

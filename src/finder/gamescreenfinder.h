@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "board/soloScreen.h"
+#include "controls/pfx_presets.h"
 #include "dialogs/di_endroundfinder.h"
 #include "finder/answerSlots.h"
 #include "finder/finderTimer.h"
@@ -34,6 +35,14 @@ public:
     void broadCastBonusChange(int multiplier) override;
 
     void clickedContinueFromRoundEnd() override;
+
+    /// A layer for particle bursts, with both presets. Play makes none: it uses the picture bursts.
+    struct Effects {
+        ParticleEngine& sfxLayer;
+        BurstPreset redXLibrary{sfxLayer, pfx_redx};
+        BurstPreset greenStarLibrary{sfxLayer, pfx_greenstars};
+    };
+    Effects initializeSFX() { return {add<ParticleEngine>()}; }
 
 private:
     bool adoptPuzzle(std::string_view text) override;

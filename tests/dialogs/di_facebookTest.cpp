@@ -148,7 +148,8 @@ TEST(FacebookDialogTest, OnlyALowDensityScreenEnlargesThePicture) {
         Posting game(screen);
         game.pictureSize = built;
         game.open();
-        EXPECT_EQ(game.picture->stageBounds(), Box::around({160, 282}, shown));
+        EXPECT_EQ(game.picture->stageBounds(), Box::around({160, shown == built ? 284.0F : 282.0F}, shown));
+        EXPECT_TRUE(game.picture->parent()->showing());
     }
 }
 

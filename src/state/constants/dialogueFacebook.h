@@ -17,7 +17,8 @@ inline constexpr Box facebookpostbtnpt{134, 150, 168, 48};
 inline constexpr Point facebooktitlept{160, 48};
 inline constexpr Point facebookcommentwordpt{20, 75};
 inline constexpr Box facebookentryrect{20, 80, 280, 60};
-/// The room that the picture is fitted into.
+/// Where the picture is first placed, and the room that it is then fitted into.
+inline constexpr Point facebookgraphicpt{160, 284};
 inline constexpr Box facebookgraphicrect{20, 212, 280, 140};
 inline constexpr Point facebookinstructpt{160, 388};
 inline constexpr float facebookinstructwidth = 290;
