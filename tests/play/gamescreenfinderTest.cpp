@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "finder/gamescreenfinder.h"
 #include "finder/samplePuzzle.h"
 #include "state/app.h"
 #include "state/highScoreMgr.h"
@@ -19,23 +20,23 @@ using testing::IsEmpty;
 class FinderGame : public Game {
 public:
     explicit FinderGame(GameSubtype subtype = GameSubtype::Essential, const Launch& launch = {})
-        : Game(launch),
-          subtype_(subtype),
-          firstFile_(std::filesystem::path(next().file.filename).filename()) {
+        : Game(launch), subtype_(subtype), firstFile_(nextFileName()) {
         app().prefObject.changeFirstInstructGlobal(false);
         replaceFirstPuzzle(finderXml);
         waitForButton("solbar");
     }
 
     NextPuzzleInfo next() { return app().contentMgr.returnNextPuzzleData(GameMode::Finder, subtype_); }
+    std::string nextFileName() { return std::filesystem::path(next().file.filename).filename(); }
     std::optional<FinderGameSave> saved() { return app().saveObject.returnSavedFinderData(subtype_); }
     void replaceFirstPuzzle(std::string_view text) { platform.documents.replace(firstFile_, text); }
 
     void enter() {
-        const bool mini = subtype_ == GameSubtype::Mini;
+        constexpr EnumArray<GameSubtype, const char*> buttons{
+            "", "finderBtn", "findercoll1Btn", "findermovieBtn", "", "finderminiBtn"};
         press("solbar");
-        pressWhenReady(mini ? "finderminiBtn" : "finderBtn");
-        if (mini) pressWhenReady("playpuzzBtn");
+        pressWhenReady(buttons[subtype_]);
+        if (subtype_ == GameSubtype::Mini) pressWhenReady("playpuzzBtn");
         waitForScene(scene::gamescreenfinder);
     }
 
@@ -302,6 +303,31 @@ TEST(FinderScreen, NewPuzzleStartsOverFromAnyRound) {
     const FinderGameSave save = game.saved().value();
     EXPECT_EQ(save.playerarray.game, (FinderRecord{.hints = 1}));
     EXPECT_EQ(save.timer.currmultiple, 5);
+}
+
+TEST(FinderScreen, AnUnreadableNewPuzzleEndsTheVisit) {
+    FinderGame game(GameSubtype::Collection1);
+    game.start();
+    game.platform.documents.replace(game.nextFileName(), "<puzzle>");
+    game.press("pauseBtn");
+    game.pressWhenReady("newpuzzleBtn");
+    game.wait(40000);
+    EXPECT_EQ(game.peek().alert.value().title, "LOADING PROBLEM");
+    game.platform.alerts().choose(1);
+    game.waitForLanding();
+    EXPECT_FALSE(game.saved());
+}
+
+TEST(FinderScreen, AnotherPlayerTakesOverTheChipsAndThePoints) {
+    FinderGame game(GameSubtype::Movies1);
+    game.start();
+    game.trace(planet);
+    game.app().prefObject.setPref(pref::defaultSolPlayer, PlayerId::P3);
+    dynamic_cast<FinderScreen&>(*game.platform.scenes().current()).refreshPlayerNamesAndIcons();
+    game.trace(ladder);
+    EXPECT_EQ(game.chipsOf("p3"), 12);
+    EXPECT_TRUE(game.showsText("6,000"));
+    EXPECT_EQ(game.saved().value().playerarray.pid, PlayerId::P3);
 }
 
 TEST(FinderScreen, TheMiniCollectionSavesNothingAndAsksBeforeItIsLeft) {
