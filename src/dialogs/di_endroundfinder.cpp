@@ -39,16 +39,9 @@ void FinderEndPanel::addSponsorPanel() {
     miniGroup_ = dialogue().add<Group>();
     miniGroup_->add<Picture>(fi_gameoverminibkggfx, fi_gameoverminibkgpt);
     miniGroup_->add<Button>(app(), "miniActionBtn", fi_gameoverminiActionbtngfx, fi_gameoverminiActionbtnpt,
-                            [this] { offerSponsorPage(); });
+                            [this] { offerSponsorPage(app(), *this); });
     miniGroup_->setY(-sponsorDrop);
     miniGroup_->tween({.time = sponsorDropTime, .y = 0});
-}
-
-void FinderEndPanel::offerSponsorPage() {
-    confirmAndOpen(*this, sponsorLink(app()), [this](bool opened) {
-        if (opened) app().logEvent("ClickedSponsorButton");
-        app().sounds.play(opened ? Sound::twinkle : Sound::thump);
-    });
 }
 
 }  // namespace glyphspin

@@ -27,7 +27,6 @@ public:
 
 private:
     void addSponsorPanel();
-    void offerSponsorPage();
     void aboutToPost() override { miniGroup_.remove(); }
 
     Ref<Group> miniGroup_;

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "dialogs/di_chooseID.h"
+#include "dialogs/di_resign.h"
 #include "dialogs/largeDialog.h"
+#include "dialogs/openers.h"
 #include "state/gameTypes.h"
 
 namespace glyphspin {
 
-class ToggleButton;
-
 /// The menu that every game screen opens with its pause button.
-class PauseDialog : public LargeDialog {
+class PauseDialog : public LargeDialog, public SubPanelOpener, public PlayersDialog::Listener {
 public:
     class Listener {
     public:
@@ -27,7 +28,20 @@ public:
     /// The menu opens its sub-panels through `host`, which is the screen's.
     PauseDialog(App& app, DialogHost& host, Listener& screen, GameMode playMode);
 
+    /// No control of the menu calls this.
+    void showResignDialogue(ResignDialog::Listener& screen);
+    void clickedCloseDialogueOnTop() override { toggleButtons(true); }
+
 private:
+    template <class SubPanel, class... Args>
+    void openSubPanel(Args&&... args) {
+        host_.open<SubPanel>(app(), *this, std::forward<Args>(args)...);
+        toggleButtons(false);
+    }
+
+    void refreshPlayerNamesAndIcons() override { screen_.refreshPlayerNamesAndIcons(); }
+    void returnFromIDScreen() override { clickedCloseDialogueOnTop(); }
+
     void addOnePlayerButtons();
     void addBoardGameButtons();
     void switchSound(ToggleButton& toggle);

@@ -1,6 +1,7 @@
 #include "dialogs/largeDialog.h"
 
 #include "controls/slide.h"
+#include "dialogs/outsideLink.h"
 #include "platform/platform.h"
 #include "platform/shapes.h"
 #include "state/app.h"
@@ -55,6 +56,11 @@ Button& LargeDialog::addExitButton(std::string_view id, std::string_view baseNam
         close();
         if (result) result();
     });
+}
+
+void LargeDialog::offerLink(const OutsideLink& link) {
+    toggleButtons(false);
+    confirmAndOpen(*this, link, [this](bool) { toggleButtons(true); });
 }
 
 void LargeDialog::pulse(DisplayObject& button) {

@@ -12,6 +12,7 @@
 namespace glyphspin {
 
 class App;
+struct OutsideLink;
 
 /// How a dialog comes and goes.
 struct DialogStyle {
@@ -52,6 +53,8 @@ protected:
     Button& addButton(std::string_view id, std::string_view baseName, Box box, Action onRelease);
     /// A button that starts the exit and tells its result at once, while the dialog is still leaving.
     Button& addExitButton(std::string_view id, std::string_view baseName, Box box, Action result = {});
+    /// Asks before it opens the page, with the buttons off until the answer.
+    void offerLink(const OutsideLink& link);
     /// Keeps a close button fading gently down and up.
     static void pulse(DisplayObject& button);
 

@@ -31,12 +31,16 @@ OutsideLink webSiteLink(const App& app, std::string_view note) {
 }
 
 OutsideLink facebookLink(const App& app, std::string_view note) {
-    return {"Glyphspin on Facebook", "Open this Facebook page?\n" + std::string(note), app.Constants.facebookurl};
+    return {"Glyphspin on Facebook", "Open this Facebook page?\n" + std::string(note),
+            app.Constants.facebookurl};
 }
 
-OutsideLink sponsorLink(const App& app) {
+void offerSponsorPage(App& app, DisplayObject& owner) {
     const SponsorLink& sponsor = app.Constants.sponsorURL;
-    return {sponsor.title, sponsor.body, sponsor.url};
+    confirmAndOpen(owner, {sponsor.title, sponsor.body, sponsor.url}, [&app](bool opened) {
+        if (opened) app.logEvent("ClickedSponsorButton");
+        app.sounds.play(opened ? Sound::twinkle : Sound::thump);
+    });
 }
 
 }  // namespace glyphspin

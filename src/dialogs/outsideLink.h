@@ -23,6 +23,8 @@ void confirmAndOpen(DisplayObject& owner, const OutsideLink& link, std::function
 /// The game's web site and its Facebook page. `note` follows the question, on lines of its own.
 OutsideLink webSiteLink(const App& app, std::string_view note);
 OutsideLink facebookLink(const App& app, std::string_view note);
-OutsideLink sponsorLink(const App& app);
+
+/// Asks about the sponsor's page, and answers either choice with a sound.
+void offerSponsorPage(App& app, DisplayObject& owner);
 
 }  // namespace glyphspin

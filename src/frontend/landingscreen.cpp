@@ -1,7 +1,9 @@
 #include "frontend/landingscreen.h"
 
 #include "controls/blackBoxes.h"
+#include "dialogs/di_highscores.h"
 #include "frontend/firstTime.h"
+#include "frontend/landingPanels.h"
 #include "frontend/launchBackground.h"
 #include "platform/console.h"
 #include "platform/label.h"
@@ -50,7 +52,8 @@ LandingScreen::LandingScreen(App& app)
     addLaunchBackground(*this, app.Constants.isIPhone5);
     addGameButtons();
     refreshPlayerNamesAndIcons();
-    ident_.contents.add<Button>(app, "changeIdentityBtn", changeIDbtngfx, changeIDbtnpoint);
+    ident_.contents.add<Button>(app, "changeIdentityBtn", changeIDbtngfx, changeIDbtnpoint,
+                                [this] { showIDScreen(); });
     addBottomRow();
     addTopBottomBlackBoxes(*this, app.Constants.isIPhone5);
 }
@@ -82,9 +85,12 @@ void LandingScreen::addGameButtons() {
 
 void LandingScreen::addBottomRow() {
     const Point lower{0, app_.Constants.iPhone5AddY};
-    const std::string_view qvmgfx = offersBoardGame(app_.prefObject) ? boardgamebargfx : qvmbargfx;
-    bars_.push_back(&add<Button>(app_, "hiscoresbar", hiscoresbargfx, hiscoresbarpoint.moved(lower)));
-    bars_.push_back(&add<Button>(app_, "qvmbar", qvmgfx, qvmbarpoint.moved(lower)));
+    offersBoardGame_ = offersBoardGame(app_.prefObject);
+    const std::string_view qvmgfx = offersBoardGame_ ? boardgamebargfx : qvmbargfx;
+    bars_.push_back(&add<Button>(app_, "hiscoresbar", hiscoresbargfx, hiscoresbarpoint.moved(lower),
+                                 [this] { showHiScoreScreen(); }));
+    qvmbar_ = add<Button>(app_, "qvmbar", qvmgfx, qvmbarpoint.moved(lower), [this] { onAuthorBar(); });
+    bars_.push_back(qvmbar_.get());
     add<Picture>(bottomedge, bottomedgepoint.moved(lower));
 }
 
@@ -174,6 +180,36 @@ void LandingScreen::onGameButton(const GameChoice& choice) {
     const std::string_view next = sceneAfterGameButton(app_);
     if (next == scene::transScreen) platform().scenes().setEffectTime(preGameEffectTime);
     platform().scenes().changeScene(next);
+}
+
+void LandingScreen::showIDScreen() {
+    allButtonsAndBarsInactive();
+    dialogs_.open<PlayersDialog>(app_, *this, PlayersDialog::Context::Choose);
+}
+
+void LandingScreen::showHiScoreScreen() {
+    collapseForDialog();
+    dialogs_.open<HighScoresDialog>(app_, *this);
+}
+
+void LandingScreen::onAuthorBar() {
+    collapseForDialog();
+    if (offersBoardGame_) {
+        app_.logEvent("ViewBoardGame");
+        dialogs_.open<BoardGamePanel>(app_, *this);
+    } else {
+        dialogs_.open<AuthorPanel>(app_, *this);
+    }
+}
+
+void LandingScreen::showRateGameScreen() {
+    collapseForDialog();
+    dialogs_.open<RateGameDialog>(app_, *this);
+}
+
+void LandingScreen::swapQVMBarForRateGame() {
+    offersBoardGame_ = false;
+    qvmbar_->swapOutButtonGraphics(qvmbargfx, qvmbarpoint.size());
 }
 
 }  // namespace glyphspin

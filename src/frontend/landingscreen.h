@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "controls/sfx_confetti.h"
-#include "dialogs/largeDialog.h"
+#include "dialogs/di_chooseID.h"
+#include "dialogs/openers.h"
+#include "frontend/di_rategame.h"
 #include "platform/sceneManager.h"
 
 namespace glyphspin {
@@ -15,18 +17,24 @@ struct GameChoice;
 
 /// The game's home: three drawers that slide up over the launch picture, and two bars that open dialogs.
 /// Every move begins by switching all controls off, so no two moves ever overlap.
-class LandingScreen : public Scene, public Confetti::Host {
+class LandingScreen : public Scene, public Confetti::Host,
+                      public LandingPanelOpener,
+                      public PlayersDialog::Listener,
+                      public RateGameDialog::Listener {
 public:
     explicit LandingScreen(App& app);
 
     void enter() override;
 
-    /// Shuts the drawers and switches everything off, until a full-screen dialog calls `setBarsActive`.
-    void collapseForDialog();
-    void setBarsActive();
+    /// No control calls this.
+    void showRateGameScreen();
+
+    void setBarsActive() override;
     /// The players dialog has gone, and left the identity drawer open.
-    void returnFromIDScreen();
-    void refreshPlayerNamesAndIcons();
+    void returnFromIDScreen() override;
+    void refreshPlayerNamesAndIcons() final;
+    /// Gives the author bar its author role back.
+    void swapQVMBarForRateGame() override;
 
     /// For trying the effect out; no control leads here.
     void testConfetti();
@@ -57,6 +65,11 @@ private:
     void allButtonsAndBarsInactive();
 
     void onGameButton(const GameChoice& choice);
+    void showIDScreen();
+    void showHiScoreScreen();
+    void onAuthorBar();
+    /// Shuts the drawers and switches everything off, until the dialog calls `setBarsActive`.
+    void collapseForDialog();
 
     App& app_;
     DialogHost dialogs_{*this};
@@ -67,6 +80,8 @@ private:
     Group& namesAndIcons_;
     Panel open_ = Panel::None;
     Ref<Confetti> confettiObj_;
+    Ref<Button> qvmbar_;
+    bool offersBoardGame_ = false;
 };
 
 }  // namespace glyphspin

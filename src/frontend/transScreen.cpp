@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "controls/ui.h"
+#include "dialogs/outsideLink.h"
 #include "frontend/firstTime.h"
 #include "platform/label.h"
 #include "platform/picture.h"
@@ -80,7 +81,7 @@ void TransScreen::addSponsorPanel() {
     app_.logEvent("ViewSponsorScreen");
     content_.add<Picture>(transminicoverpoint.gfx, transminicoverpoint.box);
     content_.add<Button>(app_, "actionBtn", transactionbtngfx, transactionbtnpoint,
-                         [this] { askToVisitSponsor(); });
+                         [this] { offerSponsorPage(app_, *this); });
     content_.add<Button>(app_, "playpuzzBtn", transplaypuzzbtngfx, transplaypuzzbtnpoint,
                          [this] { gotoActualGame(); });
     app_.sounds.play(Sound::slideup);
@@ -101,16 +102,6 @@ void TransScreen::buildText(const std::array<std::string, 4>& lines, const std::
     }
     const TextStyle style{font, layout.bottomfontsize, layout.bottomfontcolor};
     content_.add<Label>(closingLine, style, layout.bottom).setMaxWidth(layout.bottomwidth);
-}
-
-void TransScreen::askToVisitSponsor() {
-    const SponsorLink& sponsor = app_.Constants.sponsorURL;
-    showAlert(sponsor.title, sponsor.body, {"OK", "Cancel"}, [this, &sponsor](int button) {
-        if (button != 1) return app_.sounds.play(Sound::thump);
-        app_.logEvent("ClickedSponsorButton");
-        app_.sounds.play(Sound::twinkle);
-        platform().openURL(sponsor.url);
-    });
 }
 
 void TransScreen::gotoActualGame() {

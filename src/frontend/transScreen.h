@@ -17,7 +17,6 @@ private:
     void addSponsorPanel();
     void placeLogo();
     void buildText(const std::array<std::string, 4>& lines, const std::string& closingLine);
-    void askToVisitSponsor();
     void gotoActualGame();
 
     /// Everything in front of the background, which stands lower on a tall screen.

@@ -23,4 +23,11 @@ inline constexpr Size radiobtnsize{42, 46};
 inline constexpr std::string_view creditsclosebtngfx = "gfx/btn/credits_close_btn";
 inline constexpr Box creditsclosebtnpt{95, 420, 130, 46};
 
+/// The round cross in the corner of a title band.
+inline constexpr std::string_view closebtngfx = "gfx/btn/dialogue_close_btn";
+inline constexpr Size closebtnsize{44, 44};
+constexpr Box closebtnOf(Box bkgpt) {
+    return Box::around({bkgpt.right() - 29, bkgpt.y + 27}, closebtnsize);
+}
+
 }  // namespace glyphspin::constants::dialogue

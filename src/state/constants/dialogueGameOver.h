@@ -8,6 +8,7 @@ namespace glyphspin::constants::dialogue {
 struct EndPanelLayout {
     std::string_view bkggfx;
     Box bkgpt;
+    float bandHeight;
     TextPlace title;
     TextPlace body;
     Box table;
@@ -15,12 +16,21 @@ struct EndPanelLayout {
 };
 
 constexpr EndPanelLayout endPanelLayout(std::string_view bkggfx, float top, float bodyHeight, float fontsize,
-                                        float tableHeight = 0, float rowHeight = 48) {
+                                        float tableHeight = 0) {
     const Box body{20, top + 56, 280, bodyHeight};
     const Box table{18, body.bottom() + 5, 284, tableHeight};
-    const Box row{16, table.bottom() + (tableHeight > 0 ? 8 : 0), 288, rowHeight};
+    const Box row{16, table.bottom() + (tableHeight > 0 ? 8 : 0), 288, 48};
     const Box whole{4, top, 312, row.bottom() + 13 - top};
-    return {bkggfx, whole, {{20, top + 6, 280, 41}, 24}, {body, fontsize}, table, row};
+    return {bkggfx, whole, 44, {{20, top + 6, 280, 41}, 24}, {body, fontsize}, table, row};
+}
+
+/// A slim form that keeps to the foot of the screen, so that the big board stays in view.
+constexpr EndPanelLayout footPanelLayout(std::string_view bkggfx, float bodyHeight, float rowHeight) {
+    const Box row{16, contentHeight - 3 - rowHeight, 288, rowHeight};
+    const Box body{12, row.y - 1 - bodyHeight, 296, bodyHeight};
+    const float top = body.y - 34;
+    const Box whole{-2, top, 324, row.bottom() + 13 - top};
+    return {bkggfx, whole, 27, {{16, top + 6, 288, 24}, 18}, {body, 12.5F}, {}, row};
 }
 
 // A button's place is given within the row.
@@ -33,8 +43,7 @@ inline constexpr Box postfacebookbtnpt{224, 0, 64, 48};
 
 // The board game, whose Post button stands in a black box to the left of the other two.
 
-inline constexpr EndPanelLayout gameovermp =
-    endPanelLayout("gfx/dialogue/gameovermp_bkg.png", 314, 38, 14, 0, 54);
+inline constexpr EndPanelLayout gameovermp = footPanelLayout("gfx/dialogue/gameovermp_bkg.png", 32, 54);
 inline constexpr Box gameovermpblackrect{2, 0, 141, 54};
 inline constexpr TextPlace gameovermppostcaption{{2, 38, 141, 14}, 10, {255, 255, 0}};
 inline constexpr std::string_view postfacebookmpbtngfx = "gfx/btn/gameovermp_post_btn";
@@ -46,7 +55,7 @@ inline constexpr Box gameovermpAgainbtnpt{206, -1, 82, 56};
 
 // Challenge.
 
-inline constexpr EndPanelLayout ch_gameover = endPanelLayout("gfx/dialogue/ch_gameover_bkg.png", 302, 56, 14);
+inline constexpr EndPanelLayout ch_gameover = footPanelLayout("gfx/dialogue/ch_gameover_bkg.png", 46, 48);
 
 // Frenzy, and Word Skelby Frenzy with one row fewer.
 

@@ -42,4 +42,14 @@ inline constexpr Box resumesaveBeginNewbtnpt{14, 325, 144, 50};
 inline constexpr std::string_view resumesaveResumebtngfx = "gfx/btn/resumesave_resume_btn";
 inline constexpr Box resumesaveResumebtnpt{162, 325, 144, 50};
 
+// The restart and return prompts, which differ only in their backgrounds.
+
+inline constexpr std::string_view resetgamebkggfx = "gfx/dialogue/resetgame_bkg.png";
+inline constexpr std::string_view backtolandbkggfx = "gfx/dialogue/backtoland_bkg.png";
+inline constexpr Box yesnobkgpt{24, 136, 272, 188};
+inline constexpr std::string_view yesnoCancelbtngfx = "gfx/btn/cancel_btn";
+inline constexpr Box yesnoCancelbtnpt{40, 260, 118, 48};
+inline constexpr std::string_view yesnoOKbtngfx = "gfx/btn/ok_btn";
+inline constexpr Box yesnoOKbtnpt{162, 260, 118, 48};
+
 }  // namespace glyphspin::constants::dialogue

@@ -13,6 +13,13 @@ inline constexpr std::string_view bggfx = "Default.png";
 inline constexpr std::string_view bggfx_ip5 = "Default-568h@2x.png";
 inline constexpr std::string_view appicongfx = "Icon.png";
 
+inline constexpr std::string_view meetquarlegfx = "gfx/dialogue/ldg_meet_quarle_bg.jpg";
+inline constexpr std::string_view meetquarlegfx_ip5 = "gfx/dialogue/ldg_meet_quarle_bg_ip5.jpg";
+inline constexpr std::string_view homebtngfx = "gfx/btn/home_btn";
+inline constexpr Box homebtnpoint{18, 406, 44, 50};
+/// A number from 1 to 4 and ".png" are appended: checked, the same pressed, unchecked, the same pressed.
+inline constexpr std::string_view checkBoxgfx = "gfx/btn/checkbox";
+
 inline constexpr std::string_view bottomedge = "gfx/bkg/landing_bkg_bottomedge.png";
 inline constexpr Box bottomedgepoint = Box::around({160, 476}, {320, 8});
 

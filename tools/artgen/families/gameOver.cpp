@@ -7,7 +7,8 @@ namespace {
 using namespace constants::dialogue;
 
 void addEndPanel(Catalogue& catalogue, const EndPanelLayout& layout, const Drawing& extras = {}) {
-    addDialog(catalogue, layout.bkggfx, layout.bkgpt, " ", [=](Canvas& canvas) {
+    addPlaced(catalogue, layout.bkggfx, layout.bkgpt, [=](Canvas& canvas) {
+        drawDialog(canvas, layout.bkgpt, " ", layout.bandHeight);
         if (!layout.table.empty()) drawPanel(canvas, layout.table, PanelStyle::Paper, 9);
         if (extras) extras(canvas);
     });
@@ -20,15 +21,16 @@ void drawPostBox(Canvas& canvas) {
 void drawSponsorThanks(Canvas& canvas) {
     const Box text{62, fi_gameoverminibkgpt.y + 14, 236, 42};
     drawIcon(canvas, Icon::Gift, {22, text.y + 5, 32, 32}, palette::gold);
-    canvas.paragraph("Enjoyed that one? These puzzles are a gift from our sponsor. Drop by and say hello!", text,
-                     {.size = 14, .align = TextAlign::Left});
+    canvas.paragraph("Enjoyed that one? These puzzles are a gift from our sponsor. Drop by and say hello!",
+                     text, {.size = 14, .align = TextAlign::Left});
 }
 
 }  // namespace
 
 void addGameOverPictures(Catalogue& catalogue) {
     addEndPanel(catalogue, gameovermp, drawPostBox);
-    for (const auto& layout : {ch_gameover, fr_gameover, wsf_gameover, fi_gameover}) addEndPanel(catalogue, layout);
+    for (const auto& layout : {ch_gameover, fr_gameover, wsf_gameover, fi_gameover})
+        addEndPanel(catalogue, layout);
 
     const ButtonLook home{.label = "Home", .icon = Icon::Home, .shape = ButtonShape::Stacked, .textSize = 12};
     ButtonLook again{.style = ButtonStyle::Primary, .label = "Play Again", .icon = Icon::Restart};

@@ -104,14 +104,13 @@ void drawButton(Canvas& canvas, Box box, const ButtonLook& look, ButtonState sta
     }
 }
 
-void drawRadio(Canvas& canvas, Box box, bool on, ButtonState state) {
+void drawRadio(Canvas& canvas, Box box, bool on, ButtonState state, Color color) {
     canvas.fitted(box, 32, [&] {
         canvas.faded(state == ButtonState::Inactive ? 0.45F : 1, [&] {
             const Path socket = Path::circle({16, 16}, 13);
             const bool down = state == ButtonState::Down;
             canvas.fill(socket, down ? palette::ocean : palette::night.withAlpha(150));
-            if (on)
-                canvas.fill(socket, Paint::vertical(down ? palette::accent : palette::gold, palette::accent));
+            if (on) canvas.fill(socket, Paint::vertical(lighter(color, down ? 0 : 0.35F), color));
             canvas.stroke(socket, on ? palette::cream : palette::mist, 2);
             if (on) drawIcon(canvas, Icon::Check, {8, 8, 16, 16}, onAccent);
         });

@@ -41,7 +41,8 @@ Box drawKey(Canvas& canvas, Box box, float radius, Color color, ButtonState stat
 void drawButton(Canvas& canvas, Box box, const ButtonLook& look, ButtonState state = ButtonState::Up);
 
 /// A round socket that holds a tick when it is on.
-void drawRadio(Canvas& canvas, Box box, bool on, ButtonState state = ButtonState::Up);
+void drawRadio(Canvas& canvas, Box box, bool on, ButtonState state = ButtonState::Up,
+               Color color = palette::accent);
 
 using ButtonDrawing = std::function<void(Canvas&, ButtonState)>;
 using ToggleDrawing = std::function<void(Canvas&, bool on, ButtonState)>;

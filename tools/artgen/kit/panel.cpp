@@ -65,20 +65,21 @@ void drawPanel(Canvas& canvas, Box box, PanelStyle style, float radius) {
     }
 }
 
-Box drawDialog(Canvas& canvas, Box box, std::string_view title) {
+Box drawDialog(Canvas& canvas, Box box, std::string_view title, float titleHeight) {
     constexpr float radius = 16;
     constexpr float padding = 12;
     const Box frame = box.inset(panelShadowRoom);
     drawPanel(canvas, frame, PanelStyle::Raised, radius);
     if (title.empty()) return frame.inset(padding);
 
-    const Box band{frame.x, frame.y, frame.width, dialogTitleHeight};
+    const Box band{frame.x, frame.y, frame.width, titleHeight};
     canvas.fill(Path::rounded(band, radius, 0), Paint::vertical({26, 146, 156}, {17, 110, 130}));
     const Box below{frame.x, band.bottom(), frame.width, 6};
     canvas.fill(below, Paint::vertical(palette::night.withAlpha(80), palette::night.withAlpha(0)));
     canvas.fill(Box{band.x, band.bottom() - 2, band.width, 2}, palette::gold);
     drawRim(canvas, frame, radius, 70);
-    drawTitle(canvas, title, {band.x + padding, band.y, band.width - 2 * padding, band.height - 2});
+    if (title != " ")
+        drawTitle(canvas, title, {band.x + padding, band.y, band.width - 2 * padding, band.height - 2});
     return Box{frame.x, band.bottom(), frame.width, frame.height - band.height}.inset(padding);
 }
 

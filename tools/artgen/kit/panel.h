@@ -22,7 +22,7 @@ inline constexpr float dialogTitleHeight = 44;
 
 /// A dialog's frame and its shadow, all inside `box`, with a title band unless there is no title.
 /// A title of " " leaves the band blank for the game to write on. Returns the room left for the contents.
-Box drawDialog(Canvas& canvas, Box box, std::string_view title = {});
+Box drawDialog(Canvas& canvas, Box box, std::string_view title = {}, float titleHeight = dialogTitleHeight);
 
 /// A screen's or a dialog's heading.
 void drawTitle(Canvas& canvas, std::string_view title, Box box, float size = 24);
