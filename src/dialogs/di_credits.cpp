@@ -18,7 +18,7 @@ constexpr std::string_view note =
 CreditsDialog::CreditsDialog(App& app, SubPanelOpener& pauseMenu)
     : LargeDialog(app, "credits", {.soundIn = Sound::swish1, .soundOut = Sound::swish1}) {
     dialogue().add<Picture>(creditsbkggfx, creditsbkgpt);
-    pulse(addExitButton("closeBtn", closebtngfx, creditsclosebtnpt,
+    pulse(addExitButton("closeBtn", creditsclosebtngfx, creditsclosebtnpt,
                         [&pauseMenu] { pauseMenu.clickedCloseDialogueOnTop(); }));
     addButton("facebookBtn", creditsfacebookbtngfx, creditsfacebookbtnpt,
               [this, &app] { offerLink(facebookLink(app, note)); });

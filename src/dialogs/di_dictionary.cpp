@@ -45,7 +45,7 @@ DictionaryDialog::DictionaryDialog(App& app, Listener& screen, std::string looku
         TextStyle{app.Constants.Frutiger67BC, dictionaryinfotxt.fontsize, dictionaryinfotxt.textcolor},
         dictionaryinfotxt.box.width, dictionaryinfotxt.box.centre());
 
-    pulse(addButton("closeBtn", dictionaryclosebtngfx, dictionaryclosebtnpt, [this] { clickedClose(); }));
+    pulse(addButton("closeBtn", closebtngfx, dictionaryclosebtnpt, [this] { clickedClose(); }));
     addButton("lookupBtn", dictionarylookupbtngfx, dictionarylookupbtnpt, [this] { clickedLookupNewWord(); });
 
     frameCount_ = onFrame([this, frameCounter = 0]() mutable {

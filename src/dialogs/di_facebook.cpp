@@ -76,7 +76,7 @@ FacebookDialog::FacebookDialog(App& app, Listener& screen)
     editstr_ = texts.comment;
     createInstructionText(texts.instruction + "\n(note: the graphic has been resized for this display)");
 
-    pulse(addButton("closeBtn", facebookclosebtngfx, facebookclosebtnpt, [this] { clickedClose(); }));
+    pulse(addButton("closeBtn", closebtngfx, facebookclosebtnpt, [this] { clickedClose(); }));
     addButton("cancelBtn", facebookcancelbtngfx, facebookcancelbtnpt, [this] { clickedClose(); });
     addButton("postBtn", facebookpostbtngfx, facebookpostbtnpt,
               [this] { postGraphicAndMessageToFacebook(); });

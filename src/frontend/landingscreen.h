@@ -17,7 +17,8 @@ struct GameChoice;
 
 /// The game's home: three drawers that slide up over the launch picture, and two bars that open dialogs.
 /// Every move begins by switching all controls off, so no two moves ever overlap.
-class LandingScreen : public Scene, public Confetti::Host,
+class LandingScreen : public Scene,
+                      public Confetti::Host,
                       public LandingPanelOpener,
                       public PlayersDialog::Listener,
                       public RateGameDialog::Listener {

@@ -93,14 +93,18 @@ TEST(LandingScreenTest, ADialogShutsTheDrawersAndKeepsEverythingOff) {
     game.waitForButton("mp2Btn");
     game.sounds();
 
-    for (const Ids& sounds : {Ids{"swish1"}, Ids{}}) {
-        landingOf(game).collapseForDialog();
+    for (const Ids& sounds : {Ids{"click", "swish1", "swish4"}, Ids{"click", "swish4"}}) {
+        game.press("qvmbar");
         game.wait(500);
         EXPECT_EQ(game.sounds(), sounds);
         EXPECT_EQ(drawerTops(game), rest);
-        EXPECT_THAT(activeButtons(game), IsEmpty());
-        landingOf(game).setBarsActive();
+        EXPECT_THAT(activeButtons(game), ElementsAre("homeBtn"));
+        game.press("homeBtn");
+        game.wait(200);
+        EXPECT_FALSE(game.canPress("solbar"));
+        game.wait(200);
         EXPECT_THAT(activeButtons(game), UnorderedElementsAreArray(bars));
+        game.sounds();
     }
 }
 

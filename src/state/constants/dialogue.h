@@ -25,7 +25,7 @@ inline constexpr Box creditsclosebtnpt{95, 420, 130, 46};
 
 /// The round cross in the corner of a title band.
 inline constexpr std::string_view closebtngfx = "gfx/btn/dialogue_close_btn";
-inline constexpr Size closebtnsize{44, 44};
+inline constexpr Size closebtnsize{42, 42};
 constexpr Box closebtnOf(Box bkgpt) {
     return Box::around({bkgpt.right() - 29, bkgpt.y + 27}, closebtnsize);
 }

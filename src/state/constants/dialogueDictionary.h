@@ -7,7 +7,6 @@ namespace glyphspin::constants::dialogue {
 inline constexpr std::string_view dictionarybkggfx = "gfx/dialogue/dictionary_bkg.png";
 inline constexpr Box dictionarybkgpt{2, 20, 316, 458};
 
-inline constexpr std::string_view dictionaryclosebtngfx = "gfx/btn/dictionary_close_btn";
 inline constexpr Box dictionaryclosebtnpt{266, 26, 42, 42};
 inline constexpr std::string_view dictionarylookupbtngfx = "gfx/btn/dictionary_lookup_btn";
 inline constexpr Box dictionarylookupbtnpt{16, 78, 114, 46};

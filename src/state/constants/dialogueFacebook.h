@@ -7,7 +7,6 @@ namespace glyphspin::constants::dialogue {
 inline constexpr std::string_view facebookbkggfx = "gfx/dialogue/facebook_bkg.png";
 inline constexpr Box facebookbkgpt{2, 17, 316, 423};
 
-inline constexpr std::string_view facebookclosebtngfx = "gfx/btn/facebook_close_btn";
 inline constexpr Box facebookclosebtnpt{266, 24, 42, 42};
 inline constexpr std::string_view facebookcancelbtngfx = "gfx/btn/facebook_cancel_btn";
 inline constexpr Box facebookcancelbtnpt{18, 150, 112, 48};

@@ -27,12 +27,11 @@ inline constexpr TextPlace versiontext{{0, 471, 320, 10}, 7, {170, 170, 170}};
 // Credits.
 
 inline constexpr std::string_view creditsbkggfx = "gfx/dialogue/credits_bkg.png";
-inline constexpr Box creditsbkgpt{4, 28, 312, 438};
-inline constexpr Box creditsclosebtnpt = closebtnOf(creditsbkgpt);
+inline constexpr Box creditsbkgpt{4, 18, 312, 462};
 inline constexpr std::string_view creditsglywebbtngfx = "gfx/btn/credits_web_btn";
-inline constexpr Box creditsglywebbtnpt{20, 404, 138, 46};
+inline constexpr Box creditsglywebbtnpt{20, 373, 138, 44};
 inline constexpr std::string_view creditsfacebookbtngfx = "gfx/btn/credits_facebook_btn";
-inline constexpr Box creditsfacebookbtnpt{162, 404, 138, 46};
+inline constexpr Box creditsfacebookbtnpt{162, 373, 138, 44};
 
 // Resigning.
 

@@ -7,10 +7,6 @@ namespace {
 
 using namespace constants::dialogue;
 
-void addCloseButton(Catalogue& catalogue, std::string_view name, Box box) {
-    addButton(catalogue, name, box, {.icon = Icon::Close, .shape = ButtonShape::Round, .margin = 4});
-}
-
 /// In the title band, opposite the close button.
 void drawEmblem(Canvas& canvas, Icon icon, Box closeButton) {
     drawIcon(canvas, icon,
@@ -22,7 +18,6 @@ void addDictionary(Catalogue& catalogue) {
         drawEmblem(canvas, Icon::Book, dictionaryclosebtnpt);
         drawPanel(canvas, dictionarywebrect, PanelStyle::Well, 8);
     });
-    addCloseButton(catalogue, dictionaryclosebtngfx, dictionaryclosebtnpt);
     addButton(catalogue, dictionarylookupbtngfx, dictionarylookupbtnpt,
               {.style = ButtonStyle::Primary, .label = "LOOK UP", .icon = Icon::Magnifier, .textSize = 16});
 }
@@ -33,7 +28,6 @@ void addPosting(Catalogue& catalogue) {
         drawPanel(canvas, facebookentryrect, PanelStyle::Well, 8);
         drawPanel(canvas, facebookgraphicrect.inset(-3), PanelStyle::Well, 8);
     });
-    addCloseButton(catalogue, facebookclosebtngfx, facebookclosebtnpt);
     addButton(catalogue, facebookcancelbtngfx, facebookcancelbtnpt,
               {.style = ButtonStyle::Quiet, .label = "Cancel", .textSize = 18});
     addButton(catalogue, facebookpostbtngfx, facebookpostbtnpt,

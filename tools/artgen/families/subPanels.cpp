@@ -37,9 +37,9 @@ void drawCredits(Canvas& canvas) {
          "Liberation © 2010 Google Corporation and © 2012 Red Hat, Inc.,\n"
          "SIL Open Font License 1.1"},
     };
-    drawWordmark(canvas, {34, 92, 252, 38});
-    drawPanel(canvas, {20, 142, 280, 230}, PanelStyle::Well);
-    float y = 153;
+    drawWordmark(canvas, {34, 75, 252, 38});
+    drawPanel(canvas, {16, 118, 288, 227}, PanelStyle::Well);
+    float y = 128;
     for (const auto& [role, names, smallPrint] : credits) {
         drawCaption(canvas, role, {26, y, 268, 12});
         canvas.text(names, {26, y + 14, 268, 20}, {.size = 16});
@@ -47,7 +47,7 @@ void drawCredits(Canvas& canvas) {
                     {.size = 10.5F, .color = palette::mist, .anchor = TextAnchor::Top, .lineHeight = 1.25F});
         y += 61;
     }
-    canvas.text("Thank you for playing!", {26, 377, 268, 24},
+    canvas.text("Thank you for playing!", {26, 347, 268, 24},
                 {.face = Face::Title, .size = 18, .color = palette::gold});
 }
 
@@ -60,7 +60,7 @@ void drawResignQuestion(Canvas& canvas) {
 
 void addSubPanelsPictures(Catalogue& catalogue) {
     addButton(catalogue, closebtngfx, Box::around({}, closebtnsize),
-              {.style = ButtonStyle::Primary, .icon = Icon::Close, .shape = ButtonShape::Round, .margin = 6});
+              {.icon = Icon::Close, .shape = ButtonShape::Round, .margin = 4});
 
     addDialog(catalogue, hiscorebkggfx, hiscorebkgpt, "High Scores", drawScoreWells);
     addButton(catalogue, hiscoreclearscorebtngfx, hiscoreclearscorebtnpt,
