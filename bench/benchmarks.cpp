@@ -99,7 +99,8 @@ void boardWith100Chips(benchmark::State& state) {
         Player game;
         game.play("mp3Btn");
         auto& board = *findIn<LetterBoardBase>(game.platform.stage());
-        for (int chip = 0; chip < 100; ++chip) board.placeChips({boardGrid.squareAt(1 + chip * 5 / 2)}, allPlayers[chip % 3]);
+        for (int chip = 0; chip < 100; ++chip)
+            board.placeChips({boardGrid.squareAt(1 + chip * 5 / 2)}, allPlayers[chip % 3]);
         game.report(state, median(game.timeFrames(240)), 3);
     }
 }
@@ -121,10 +122,12 @@ void slowestSceneToBuild(benchmark::State& state) {
         Slowest slowest;
         const auto visit = [&](std::string_view name) {
             slowest.note(name, game.timeBuilding([&] { game.platform.scenes().changeScene(name); }));
-            game.waitForScene(name);
+            game.wait(500);
         };
         using namespace scene;
-        for (const std::string_view name : {di_firsttime_play, di_firstchallenge, transToLanding, landingscreen}) visit(name);
+        for (const std::string_view name :
+             {di_firsttime_play, di_firstchallenge, transToLanding, landingscreen})
+            visit(name);
         for (const GameChoice& choice : gameChoices) {
             game.app().GBL.gamemode = choice.gameName;
             game.app().GBL.gamesubtype = choice.subType;
@@ -164,11 +167,13 @@ void launchToFirstFrame(benchmark::State& state) {
         Times times(5);
         for (double& time : times) {
             const TempFolder documents;
-            const std::string command = fmt::format("echo shot {0}/first.png | {1} --size 640x1136 --documents {0} >&2",
-                                                    documents.path().string(), GLYPHSPIN_DRIVER);
+            const std::string command =
+                fmt::format("echo shot {0}/first.png | {1} --size 640x1136 --documents {0} >&2",
+                            documents.path().string(), GLYPHSPIN_DRIVER);
             const auto began = std::chrono::steady_clock::now();
             if (std::system(command.c_str()) != 0) state.SkipWithError("the driver failed");
-            time = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+            time =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
         }
         Player().report(state, median(times), 250);
     }
@@ -192,7 +197,8 @@ void framesDrawnAtRest(benchmark::State& state) {
 void peakMemoryOverAllModes(benchmark::State& state) {
     for ([[maybe_unused]] auto once : state) {
         Player game;
-        for (const char* mode : {"mp3Btn", "mps2Btn", "challengeBtn", "finderBtn", "frenzyBtn", "ws_frenzyBtn"}) {
+        for (const char* mode :
+             {"mp3Btn", "mps2Btn", "challengeBtn", "finderBtn", "frenzyBtn", "ws_frenzyBtn"}) {
             game.choose(mode);
             game.timeFrames(240);
             if (isTimed(game.app().GBL.gamemode)) game.pressWhenReady("beginNewBtn");
