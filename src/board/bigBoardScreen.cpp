@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "board/letterBoard.h"
 #include "board/postedPicture.h"
 #include "board/readings.h"
 #include "controls/wordDisplay.h"
@@ -50,8 +51,11 @@ void BigBoardScreen<Base>::buildTable() {
     auto& window = layer.add<Group>();
     window.setPosition(place.topLeft());
     window.setClip({0, 0, place.width, place.height});
-    board_ =
-        &window.add<LetterBoardiPhone>(this->app(), *this, *this, this->template add<Group>(), style_.board);
+    App& app = this->app();
+    auto& scrollBars = this->template add<Group>();
+    board_ = app.Constants.isIPhone
+                 ? &window.add<LetterBoardiPhone>(app, *this, *this, scrollBars, style_.board)
+                 : &window.add<LetterBoard>(app, *this, *this, scrollBars, style_.board);
     board_->setBoardData(boardData_);
     addButtons();
 }

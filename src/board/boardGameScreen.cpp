@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "state/app.h"
 #include "state/constants/game.h"
+#include "state/constants/scorepanelTablet.h"
 #include "state/textUtils.h"
 
 namespace glyphspin {
@@ -39,6 +40,8 @@ void BoardGameScreen::build() {
     for (const PlayerId seat : seatsOf(playMode())) {
         panels_.push_back(&panels.add<TurnPanel>(app(), seat, playMode(), *this));
         app().player(seat).registerScorePanel(*panels_.back());
+        if (!app().Constants.isIPhone)
+            panels_.back()->setPosition(constants::scorepanel::tablet::seatpoints.at(numberOf(seat) - 1));
     }
     playPaused();
 }

@@ -92,6 +92,8 @@ bool ChallengeScreen::restoreSavedGame() {
     if (!save || !std::ranges::all_of(save->playerarray.game.words, fits)) return false;
     layOutPuzzle();
     currPlayerObj().restoreSavedChallengeGame(save->playerarray);
+    if (!record().words.empty())
+        panel_->showBonus(returnBonusMessage(record().words.back().stage, record().numWords()));
     deal([this] { showChallengeSavedWords(); });
     return true;
 }
@@ -116,9 +118,10 @@ bool ChallengeScreen::recordWordResults(const PlacedWord& made, const ChipGroups
     const ChallengeStage before = stages_.challengeStage;
     stages_.advance(chips);
     const ChallengeStage after = stages_.challengeStage;
-    currPlayerObj().recordChallengeWordAndPositions(made.word, made.squares, before,
-                                                    after != ChallengeStage::LeftRight);
-    panel_->changeChallengeWords(record().numWords());
+    const ChallengeWordResult result = currPlayerObj().recordChallengeWordAndPositions(
+        made.word, made.squares, before, after != ChallengeStage::LeftRight);
+    panel_->changeChallengeWords(result.numWords);
+    panel_->showBonus(result.bonusMessage);
     if (after == ChallengeStage::Over) {
         triggerGameEndSequence();
         return true;
@@ -140,6 +143,7 @@ void ChallengeScreen::triggerGameEndSequence() {
     record().addChallengeBonusAfterFinalWord();
     const ChallengeResults results = record().returnChallengeResults();
     const std::string total = addCommas(results.total);
+    panel_->showBonus(addCommas(results.bonus));
     panel_->showFinalScore(results.total);
     wipeLettersInWordDisplay();
     wordDisplay().displayInfoMessage(upperCase(playerName()) + " COMPLETES THE PUZZLE!",

@@ -16,6 +16,7 @@ constexpr Millis zoomInTime = 180;
 /// Anything shorter is a brush of the finger.
 constexpr Millis shortestTouch = 20;
 constexpr float dragThreshold = 30;
+constexpr Millis wordBlinkTime = 300;
 
 }  // namespace
 
@@ -52,6 +53,15 @@ void LetterBoardiPhone::placeWord(const Squares& squares, PlayerId player) {
 void LetterBoardiPhone::setSavedOwnerPosArray(const std::vector<Squares>& groups, PlayerId player) {
     chips_[player] = ChipGroups(groups);
     for (const Squares& group : groups) placeChips(group, player);
+}
+
+void LetterBoardiPhone::createBlinkingWordSet(const Squares& squares) {
+    destroyBlinkingWordSet();
+    unMagnify();
+    auto& shades = add<Group>();
+    for (const Square square : squares) shades.add<Picture>(letterboard::hintshadergfx, boxOf(square));
+    shades.every(wordBlinkTime, [&shades] { shades.setVisible(!shades.visible()); });
+    blinkingWord_ = shades;
 }
 
 bool LetterBoardiPhone::acceptsPress(Square pressed) {
@@ -109,7 +119,7 @@ void LetterBoardiPhone::handleWordJustMade(const PlacedWord& made) {
 }
 
 void LetterBoardiPhone::clickedMagnifyButton() {
-    app().sounds.play(Sound::twinklebells);
+    app().sounds.play(magnifyButtonSound());
     if (zoom_.magnified() && !zoomingIn_) return unMagnify();
     zoomingIn_ = false;
     zoom_.magnify({0.5F, 0.5F}, options_.zoomTime);
@@ -118,6 +128,11 @@ void LetterBoardiPhone::clickedMagnifyButton() {
 void LetterBoardiPhone::unMagnify() {
     zoomingIn_ = false;
     if (zoom_.magnified()) zoom_.showWhole(options_.zoomTime);
+}
+
+LetterBoardiPhone::Gesture LetterBoardiPhone::touchedWholeBoard(Point onScreen, Square square) {
+    zoomInWithAnimation(onScreen, square);
+    return Gesture::Ignored;
 }
 
 void LetterBoardiPhone::zoomInWithAnimation(Point onScreen, Square square) {
@@ -142,13 +157,14 @@ void LetterBoardiPhone::touched(const Touch& touch) {
 void LetterBoardiPhone::touchBegan(const Touch& touch) {
     dropPress();
     gesture_ = Gesture::Ignored;
+    beganMagnified_ = zoom_.magnified() && !zoomingIn_;
     if (zoomingIn_) return;
-    if (zoom_.magnified()) {
+    if (beganMagnified_) {
         gesture_ = Gesture::Waiting;
-        grabbedView_ = zoom_.view();
     } else if (const std::optional<Square> square = squareUnder(touch.point)) {
-        zoomInWithAnimation(touch.point, *square);
+        gesture_ = touchedWholeBoard(touch.point, *square);
     }
+    grabbedView_ = zoom_.view();
 }
 
 void LetterBoardiPhone::touchMoved(const Touch& touch) {
@@ -168,7 +184,7 @@ void LetterBoardiPhone::touchEnded(const Touch& touch) {
     if (magnifyOK_ && touch.elapsed < shortestTouch) return;
     if (gesture_ == Gesture::Dragging) return app().sounds.play(Sound::swish2);
     pressWhereTouchBegan(touch);
-    finishLetterTouch(squareUnder(touch.point));
+    finishLetterTouch(releasedOn(touch));
 }
 
 void LetterBoardiPhone::pressWhereTouchBegan(const Touch& touch) {
@@ -178,7 +194,7 @@ void LetterBoardiPhone::pressWhereTouchBegan(const Touch& touch) {
 
 void LetterBoardiPhone::tapped(const Tap& tap) {
     // The tap that zooms in does not count, or a quick tap on the same letter would zoom out again.
-    const bool counts = magnifyOK_ && gesture_ != Gesture::Ignored;
+    const bool counts = magnifyOK_ && beganMagnified_;
     const bool isDouble = counts && tappedOnce_ && tap.count > 1;
     tappedOnce_ = counts && !isDouble;
     if (isDouble) unMagnify();

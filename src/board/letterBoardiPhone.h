@@ -63,9 +63,23 @@ public:
     void placeWord(const Squares& squares, PlayerId player);
     void setSavedOwnerPosArray(const std::vector<Squares>& groups, PlayerId player);
 
-private:
+    /// Blinks the squares of a word, on the whole board, until the set is destroyed.
+    void createBlinkingWordSet(const Squares& squares);
+    void destroyBlinkingWordSet() { blinkingWord_.remove(); }
+
+protected:
     /// What has become of the touch under way.
     enum class Gesture { Ignored, Waiting, Pressed, Dragging };
+
+    BoardZoom& zoom() { return zoom_; }
+    bool magnifyOK() const { return magnifyOK_; }
+
+private:
+    /// A touch has come down on a square of the whole board. Answers what has become of it.
+    virtual Gesture touchedWholeBoard(Point onScreen, Square square);
+    /// The square that a lifted finger means.
+    virtual std::optional<Square> releasedOn(const Touch& touch) const { return squareUnder(touch.point); }
+    virtual std::optional<Sound> magnifyButtonSound() const { return Sound::twinklebells; }
 
     void touched(const Touch& touch) override;
     void touchBegan(const Touch& touch);
@@ -88,6 +102,7 @@ private:
     Options options_;
     PerPlayer<ChipGroups> chips_;
 
+    Ref<DisplayObject> blinkingWord_;
     Ripple& ripple_;
     BoardZoom zoom_;
     /// Allows dragging and double taps, and has very short touches ignored.
@@ -95,6 +110,7 @@ private:
     bool zoomingIn_ = false;
     Gesture gesture_ = Gesture::Ignored;
     Point grabbedView_;
+    bool beganMagnified_ = false;
     /// The last tap was on the magnified board, so that another can make a double tap of it.
     bool tappedOnce_ = false;
 };

@@ -27,7 +27,9 @@ protected:
     void thisLetterTouched(Square square);
     /// A release. It adds the square if that is the one that was pressed, and the rules allow it.
     void finishLetterTouch(std::optional<Square> square);
-    /// Forgets a press that waits for its release.
+    /// The square whose press waits for its release.
+    std::optional<Square> pressed() const { return pressed_; }
+    /// Forgets that press.
     void dropPress() { pressed_.reset(); }
     /// Empties the trace and ends the hint. The strip is left as it is.
     void dropTrace();

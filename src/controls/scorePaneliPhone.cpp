@@ -14,20 +14,6 @@ namespace {
 
 using namespace constants::scorepanel;
 
-constexpr std::size_t longestName = 12;
-
-struct Variant {
-    std::string_view title;
-    PanelText text;
-};
-
-Variant variantOf(GameMode mode) {
-    if (isTimed(mode)) return {"TIME:", clocktext};
-    if (isBoardGame(mode)) return {"LETTERS:", letterstext};
-    if (isFrenzyMode(mode)) return {"", frenzytext};
-    return mode == GameMode::Challenge ? Variant{"POINTS", challengetext} : Variant{"TOTAL:", findertext};
-}
-
 void place(Label& label, const TextPoint& at, std::string_view font, Color color) {
     label.setPosition(at.point);
     label.setStyle({font, at.fontsize, color, at.justify});
@@ -46,17 +32,17 @@ ScorePanel::ScorePanel(App& app, PlayerId id, GameMode mode, Point position)
     : Group(app.platform),
       app_(app),
       id_(id),
-      mode_(mode),
+      look_(scorePanelLook(mode, app.Constants.isIPhone)),
       bg_(add<Picture>(std::shared_ptr<Image>(), bkgpoint)),
       bghilite_(add<Picture>(std::shared_ptr<Image>(), bkgpoint)),
-      playerIcon_(add<Picture>(std::shared_ptr<Image>(), iconpoint)),
+      playerIcon_(add<Picture>(std::shared_ptr<Image>(), look_.iconpoint)),
       nameField_(addLabel("", namepoint)),
       titleField_(addLabel("", namepoint)),
       numLettersField_(addLabel("0", namepoint)) {
     setPosition(position);
     bghilite_.setVisible(false);
     if (isFrenzyMode(mode)) {
-        add<Picture>(elapsedtimegfx, elapsedtimeblackbar);
+        if (app.Constants.isIPhone) add<Picture>(elapsedtimegfx, elapsedtimeblackbar);
         useClock(add<CountUpTimerMgr>(numLettersField_.style()));
     }
     showFullPanel();
@@ -82,7 +68,7 @@ void ScorePanel::resumeClockAfterPause() {
 void ScorePanel::resetSameGame() {
     changeTotalPoints(0);
     if (clock_) clock_->resetClock();
-    setTitle(variantOf(mode_).title);
+    setTitle(look_.title);
 }
 
 void ScorePanel::changeTotalPoints(int points) {
@@ -110,17 +96,16 @@ void ScorePanel::useClock(GameClock& clock) {
 }
 
 void ScorePanel::showFullPanel() {
-    const auto [title, text] = variantOf(mode_);
-    fill(bg_, fmt::format("{}{}_0001.png", bkggfx, textOf(id_)), bkgpoint);
-    fill(bghilite_, fmt::format("{}{}_0002.png", bkggfx, textOf(id_)), bkgpoint);
+    fill(bg_, fmt::format("{}{}_0001.png", look_.bkggfx, textOf(id_)), look_.bkgpoint);
+    fill(bghilite_, fmt::format("{}{}_0002.png", look_.bkggfx, textOf(id_)), look_.bkgpoint);
     playerIcon_.setName(avatarPicture(id_, app_.prefObject.getPref(pref::playerIcon(id_))));
     playerIcon_.setVisible(true);
     titleField_.setVisible(true);
-    setTitle(title);
+    setTitle(look_.title);
     showName();
-    place(nameField_, text.name, app_.Constants.Frutiger67BC, white);
-    place(titleField_, text.title, app_.Constants.Frutiger67BC, white);
-    place(value(), text.value, app_.Constants.Frutiger87EBC, white);
+    place(nameField_, look_.text.name, app_.Constants.Frutiger67BC, look_.nameColor);
+    place(titleField_, look_.text.title, app_.Constants.Frutiger67BC, white);
+    place(value(), look_.text.value, app_.Constants.Frutiger87EBC, white);
 }
 
 void ScorePanel::showSmallPanel() {
@@ -139,8 +124,8 @@ void ScorePanel::setTitle(std::string_view title) {
 
 void ScorePanel::showName() {
     const std::string name = app_.player(id_).name();
-    const bool tooLong = utf8::decode(name).size() > longestName;
-    nameField_.setText(tooLong ? utf8::firstCharacters(name, longestName) + "..." : name);
+    const bool tooLong = utf8::decode(name).size() > look_.longestName;
+    nameField_.setText(tooLong ? utf8::firstCharacters(name, look_.longestName) + "..." : name);
 }
 
 Label& ScorePanel::value() const {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "controls/scorePanelLook.h"
 #include "platform/displayObject.h"
-#include "state/constants/scorepanel.h"
 #include "state/playerCode.h"
 
 namespace glyphspin {
@@ -15,7 +15,7 @@ class Picture;
 
 /// A player's name and avatar with a title and a number or a clock. Finder and the Frenzy modes use it as it
 /// is; Challenge has its `ChallengePanel` and the board game its `TurnPanel`. Its position is its top-left
-/// corner, and its size that of `constants::scorepanel::bkgpoint`.
+/// corner. Each takes its tablet form by itself when `isIPhone` is off.
 class ScorePanel : public Group, public PlayerPanel {
 public:
     ScorePanel(App& app, PlayerId id, GameMode mode, Point position);
@@ -38,6 +38,7 @@ public:
 
 protected:
     App& app() const { return app_; }
+    const ScorePanelLook& look() const { return look_; }
     Label& addLabel(std::string_view text, const constants::scorepanel::TextPoint& place);
     /// Shows this child in place of the number.
     void useClock(GameClock& clock);
@@ -52,7 +53,7 @@ private:
 
     App& app_;
     PlayerId id_;
-    GameMode mode_;
+    ScorePanelLook look_;
     Picture& bg_;
     Picture& bghilite_;
     Picture& playerIcon_;

@@ -52,8 +52,8 @@ void TurnPanel::setNewClockMinutes(int minutes) {
 }
 
 void TurnPanel::showThisPlayerIsWinner() {
-    if (!onTurn_) return;
-    setTitle("WINNER!");
+    if (!isFull()) return;
+    setTitle(look().winnerTitle);
     if (countDown_) countDown_->hideTimeFieldGameEnd();
 }
 
@@ -66,16 +66,21 @@ void TurnPanel::takePlace() {
     const std::vector<PlayerId> order = screen_.returnPlayerTurnArray();
     const auto rank = static_cast<std::size_t>(std::ranges::find(order, id()) - order.begin());
     onTurn_ = rank == 0;
-    if (onTurn_) {
+    if (isFull()) {
         showFullPanel();
     } else {
         showSmallPanel();
     }
+    if (!app().Constants.isIPhone) return;
 
     const Point place = order.size() == 2 ? scorepanels2player.at(rank) : scorepanels3player.at(rank);
     move_.cancel();
     if (place.y == y()) return setPosition(place);
     move_ = tween({.time = moveTime, .x = place.x, .y = place.y});
+}
+
+bool TurnPanel::isFull() const {
+    return onTurn_ || !app().Constants.isIPhone;
 }
 
 }  // namespace glyphspin

@@ -22,6 +22,8 @@ public:
 /// A player's panel in the board game. It places itself by the turn order: full and blinking for the player
 /// on turn, small for the others. In the timed game its clock runs while it blinks. The panel on turn comes
 /// to the front of its parent, so the panels belong in a group of their own.
+///
+/// On a tablet every panel is full, and stays where its screen puts it.
 class TurnPanel final : public ScorePanel {
 public:
     /// Slides in from below, and begins to blink if its player is on turn.
@@ -40,6 +42,7 @@ public:
 
 private:
     void takePlace();
+    bool isFull() const;
 
     TurnKeeper& screen_;
     CountDownTimerMgr* countDown_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "controls/challengePanel.h"
 #include "controls/turnPanel.h"
+#include "platform/label.h"
 #include "state/app.h"
 #include "support/harness.h"
 
@@ -59,9 +60,20 @@ TEST_F(ScorePanelTest, ANewChallengeGameClearsThePlayersScoresButNotTheAuthors) 
     panel.changeChallengeWords(7);
     panel.showFinalScore(41000);
     panel.showChallengePlayerBeatQuarle(41000);
-    EXPECT_THAT(texts(), ElementsAre("Ann", "YOU BEAT QUARLE!", "41,000", "7", "9", "41,000", "39,300"));
+    EXPECT_THAT(texts(), ElementsAre("Ann", "YOU BEAT QUARLE!", "41,000", "7", "41,000", "9", "39,300"));
     panel.resetSameGame();
-    EXPECT_THAT(texts(), ElementsAre("Ann", "POINTS", "0", "0", "9", "??????", "39,300"));
+    EXPECT_THAT(texts(), ElementsAre("Ann", "POINTS", "0", "0", "??????", "9", "39,300"));
+}
+
+TEST_F(ScorePanelTest, ATabletHasLongerTitlesAndCutsANameAfterFifteenCharacters) {
+    app().Constants.isIPhone = false;
+    rename(P1, "Annie and Zoë B");
+    rename(P2, "Annie and Zoë Bo");
+    auto& finder = screen().add<ScorePanel>(app(), P1, GameMode::Finder, place);
+    screen().add<ScorePanel>(app(), P2, GameMode::Wsf, place + Point{0, 60});
+    EXPECT_THAT(texts(), ElementsAre("Annie and Zoë B", "TOTAL POINTS", "0", "Annie and Zoë B...",
+                                     "ELAPSED TIME", "0:00"));
+    EXPECT_EQ(finder.childrenOf<Label>().front()->style().color, black);
 }
 
 struct TurnPanelTest : ScorePanelTest, TurnKeeper {

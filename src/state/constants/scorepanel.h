@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "platform/fonts.h"
@@ -59,9 +60,17 @@ inline constexpr TextPoint inactivevaluepoint{{133, 11}, namepoint.fontsize, Ali
 // The table that hangs below the Challenge panel, which makes that panel 140 by 96.
 inline constexpr std::string_view challengebottomgfx = "gfx/scorepanel/challenge_table.png";
 inline constexpr Box challengebottompt{0, 38, 140, 58};
-inline constexpr TextPoint pwords{{66, 71}, 12, Align::Center, 30};
-inline constexpr TextPoint qvmwords{{66, 85}, 12, Align::Center, 30};
-inline constexpr TextPoint pfinal{{110, 71}, 12, Align::Center, 48};
-inline constexpr TextPoint qvmfinal{{110, 85}, 12, Align::Center, 48};
+
+struct TableRow {
+    TextPoint words;
+    /// Only a tablet has room for it.
+    std::optional<TextPoint> bonus;
+    TextPoint score;
+};
+
+inline constexpr TableRow playerrow{
+    {{66, 71}, 12, Align::Center, 30}, {}, {{110, 71}, 12, Align::Center, 48}};
+inline constexpr TableRow quarlerow{
+    {{66, 85}, 12, Align::Center, 30}, {}, {{110, 85}, 12, Align::Center, 48}};
 
 }  // namespace glyphspin::constants::scorepanel
