@@ -220,8 +220,8 @@ void FrenzyScreenBase::showGameOverDialogue() {
 void FrenzyScreenBase::updateInfoText(Info info) {
     const std::string text = infoText(info, puzzle_, game());
     const Box place = layout_.infotextpt;
-    // A text without breaks of its own is kept narrow, so that its two lines come out alike.
-    const float share = text.find('\n') == std::string::npos ? 0.7F : 1;
+    // A text that has to be wrapped is kept narrow, so that its lines come out alike.
+    const float share = info == Info::Again || text.find('\n') == std::string::npos ? 0.7F : 1;
     infoHolder_->removeChildren();
     infoHolder_->add<WrappedText>(
         text, TextStyle{app().Constants.Frutiger67BC, layout_.infofontsize, constants::palette::cream},

@@ -1,3 +1,4 @@
+#include "board/soloScreen.h"
 #include "play/frenzyGame.h"
 #include "state/highScoreMgr.h"
 #include "state/textUtils.h"
@@ -33,8 +34,12 @@ TEST(Frenzy, AWholeGameEndsOnItsFinalTimeAndPlaysAgain) {
     EXPECT_TRUE(game.showsText("Actual Elapsed Time: 1:40") && game.showsText("Final Time: 1:35"));
     EXPECT_THAT(HighScoreMgr(game.platform.documents).best(GameMode::Frenzy, 5),
                 ElementsAre(testing::Field(&HighScoreEntry::value, 95)));
-    EXPECT_EQ(game.app().GBL.lastWordMade, "STRANGE");
     EXPECT_FALSE(game.save() || game.canPress("hintBtn"));
+
+    game.press("postfacebookBtnt");
+    game.waitUntil([&] { return !game.peek().fields.empty(); }, "the comment box");
+    EXPECT_THAT(game.peek().fields.at(0).text, testing::HasSubstr("STRANGE"));
+    game.choose("cancelBtn");
 
     game.choose("playagainBtnt");
     game.waitForBoard();
@@ -152,6 +157,37 @@ TEST(Frenzy, AResumedGameKeepsItsWordsItsClockAndItsMagicWords) {
     game.wait(11000);
     EXPECT_TRUE(game.showsText("You found ALL of Quarle's Magic Words"));
     EXPECT_THAT(game.sounds(), IsEmpty()) << "the last word freezes nothing";
+}
+
+TEST(Frenzy, TheClockStandsUnderTheHelpAndTheLookupOfTheWordJustMade) {
+    FrenzyGame game(GameMode::Frenzy);
+    game.begin();
+    game.play("GEP");
+    game.waitForClock(3);
+    game.press("dictionaryBtn");
+    game.wait(5000);
+    EXPECT_EQ(game.peek().fields.at(0).text, "PEG");
+    game.choose("closeBtn");
+    game.press("helpBtn");
+    game.wait(5000);
+    EXPECT_TRUE(game.showsText("0:03"));
+    game.choose("closeBtn");
+    game.waitUntil([&] { return game.showsText("0:05"); }, "the clock to run on");
+}
+
+TEST(Frenzy, AGameGoesOnUnderAnotherPlayer) {
+    FrenzyGame game(GameMode::Frenzy);
+    game.begin();
+    game.play("PEG");
+    game.waitForClock(30);
+    game.app().prefObject.setPref(pref::defaultSolPlayer, PlayerId::P2);
+    dynamic_cast<SoloScreen&>(*game.platform.scenes().current()).refreshPlayerNamesAndIcons();
+    game.play("GEE");
+    EXPECT_EQ(game.chipsOf("p2"), 5);
+    const FrenzyPlayerSave saved = game.save().value().playerarray;
+    EXPECT_EQ(saved.pid, PlayerId::P2);
+    EXPECT_EQ(saved.game.numAnswers(), 2);
+    EXPECT_EQ(saved.clocksecs, 31);
 }
 
 TEST(Frenzy, SavedWordsAreNeverLaidOverAnotherGrid) {

@@ -15,12 +15,13 @@ namespace wsf = constants::wsf;
 void drawHighlight(Canvas& canvas, Point from, Point to, float spacing) {
     const Point way = to - from;
     const float bearing = std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>;
-    const float radius = spacing * 0.42F;
+    // A diagonal band is slimmer, to pass between the letters on either side.
+    const float radius = spacing * (way.x != 0 && way.y != 0 ? 0.36F : 0.42F);
     const Path band = Path()
                           .arc(to, radius, bearing - 90, bearing + 90)
                           .arc(from, radius, bearing + 90, bearing + 270)
                           .close();
-    canvas.fill(band, palette::accent.withAlpha(90));
+    canvas.fill(band, palette::accent.withAlpha(72));
     canvas.stroke(band, white, spacing * 0.15F);
     canvas.stroke(band, Color{232, 112, 16}, spacing * 0.095F);
 }
