@@ -14,7 +14,7 @@ struct PictureSeries {
 };
 
 inline constexpr std::string_view ft_instruct_bkggfx = "gfx/firsttime/ft_instruct_bkg.jpg";
-inline constexpr PictureSeries ft_instruct_animpoint{"gfx/firsttime/ft_instruct_anim_", {10, 56, 300, 300}};
+inline constexpr PictureSeries ft_instruct_animpoint{"gfx/firsttime/ft_instruct_anim_", {10, 56, 310, 320}};
 inline constexpr PictureSeries ft_instruct_txtpoint{"gfx/firsttime/ft_instruct_txt_", {8, 346, 304, 88}};
 
 inline constexpr std::string_view ft_instruct_okbtngfx = "gfx/btn/ft_ok_btn";

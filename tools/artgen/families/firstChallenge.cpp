@@ -3,6 +3,7 @@
 #include "artgen/lessons/sampleGame.h"
 #include "state/challengePoints.h"
 #include "state/constants/screen.h"
+#include "state/constants/game.h"
 #include "state/teachingPictures.h"
 #include "state/textUtils.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 using namespace constants::firsttime;
 using namespace positions;
+using constants::game::layout;
 using constants::dialogue::firstchallengepositions;
 
 constexpr Box topRow = ft_challenge_toppoint.box;
@@ -52,18 +54,18 @@ void drawPointsScale(Canvas& canvas) {
 
 void drawBonusScale(Canvas& canvas) {
     std::vector<Row> entries;
-    for (int count = 4; count <= mostWordsWithBonus; count += 2)
+    for (int count = 6; count <= mostWordsWithBonus; count += 2)
         entries.push_back({fmt::format("{} words", count), addCommas(returnChallengeBonus(count))});
     drawScale(canvas, entries);
 }
 
 void drawTraced(Canvas& canvas, const PlacedWord& traced) {
-    drawStripWord(canvas, {17, 5, 196, 28}, traced.word);
-    drawControl(canvas, {216, 0, 62, 38}, Control::Enter);
+    drawTileWord(canvas, {17, 5, 196, 28}, traced.word);
+    drawControl(canvas, {220, 0, 58, 38}, layout.enterbtn.gfx);
 }
 
 void drawScored(Canvas& canvas, const PlacedWord& made) {
-    drawStripWord(canvas, {17, 5, 196, 28}, made.word);
+    drawTileWord(canvas, {17, 5, 196, 28}, made.word);
     canvas.text("+" + addCommas(returnChallengeWordPointe(made.word)), {216, 5, 60, 28},
                 {.face = Face::Title, .size = 21, .color = palette::gold, .align = TextAlign::Right});
 }
@@ -79,6 +81,12 @@ void drawFinalScore(Canvas& canvas) {
 
 Drawing chainsOf(std::size_t numWords) {
     return [=](Canvas& canvas) { sampleGame::showChains(drawWhole(canvas), numWords); };
+}
+
+void drawCornerContact(Canvas& canvas) {
+    const Diagram board = drawWhole(canvas);
+    sampleGame::showChains(board, 2);
+    board.pointOut(porter.squares[4], dream.squares.back());
 }
 
 /// A word being traced in the magnified view that begins at `first`, after so many others.
@@ -108,8 +116,7 @@ std::vector<Move> moves() {
           "a "
           "second color."}},
         {{"Long words score more",
-          "Every word scores by its length, as shown above the board. Two or three letters count, but score "
-          "nothing."},
+          "Every word scores by its length, as shown above the board. Shorter words are allowed, but score nothing."},
          drawPointsScale},
         tracing({"Trace a word",
                  "Tap the board to zoom in, and drag to look around. Then tap letters that touch, "
@@ -122,15 +129,15 @@ std::vector<Move> moves() {
             {"Backwards counts too", "Start from either end of a word. These taps spell " +
                                          backwards(dream).word + ", which is " + dream.word + " backwards."},
             1, backwards(dream), {3, 2}),
-        made({"A corner is enough", dream.word + " touches " + porter.word +
-                                        " only at a corner. That joins them: words need not share a letter."},
-             2),
+        {{"A corner is enough", dream.word + " touches " + porter.word +
+                                        " only at a corner. That is enough to join them: words do not have to share a letter."},
+ [](Canvas& canvas) { drawScored(canvas, dream); }, drawCornerContact},
         tracing(
             {"Reuse your own chips", period.word + " borrows the D of " + dream.word +
                                          ". That is fine, as long as a word takes at least one free square."},
             2, period, {3, 5}),
         made({"Take your time",
-              "There is no clock. You may make words anywhere and in any order, and join them up later."},
+              "There is no clock to beat. You may make your words anywhere and in any order, and join them up later on."},
              3),
         tracing({"Change your mind",
                  "Until you press Enter, you can tap your last letter again to undo it, or "
@@ -143,7 +150,7 @@ std::vector<Move> moves() {
               "Your chips change color for the second chain. " + recall.word + " starts it at the top edge."},
              5),
         {{"Cross at a corner",
-          "The first chain's squares are off limits now. Slip between two of its chips on a diagonal, as " +
+          "The first chain’s squares are off limits now. Slip between two of its chips on a diagonal, as " +
               filter.word + " does."},
          [](Canvas& canvas) { drawTraced(canvas, filter); },
          [](Canvas& canvas) {

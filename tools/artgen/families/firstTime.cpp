@@ -2,6 +2,7 @@
 #include "artgen/lessons/page.h"
 #include "artgen/lessons/positions.h"
 #include "state/constants/screen.h"
+#include "state/constants/game.h"
 #include "state/teachingPictures.h"
 
 namespace glyphspin::artgen {
@@ -9,38 +10,41 @@ namespace {
 
 using namespace constants::firsttime;
 using namespace positions;
+using constants::game::layout;
 
 constexpr Box strip{22, 60, 202, 42};
 constexpr Box enterButton{228, 58, 72, 46};
 
-Diagram drawBoard(Canvas& canvas) {
-    return {canvas, firstBoard, {160, 226}, 45};
-}
+constexpr Point boardCentre{160, 226};
+constexpr float squareSide = 45;
 
 void drawGround(Canvas& canvas) {
     drawBackground(canvas, constants::bgpoint_ip5);
-    drawTitle(canvas, "How to Make a Word", {20, 14, 280, 38}, 28);
+    drawTitle(canvas, "Watch How to Play", {20, 14, 280, 38}, 28);
     drawPanel(canvas, strip, PanelStyle::Well, 8);
-    drawControl(canvas, enterButton, Control::Enter);
-    drawBoard(canvas);
+    drawControl(canvas, enterButton, layout.enterbtn.gfx);
+    const Diagram board(canvas, firstBoard, boardCentre, squareSide);
 }
 
-/// The board of the background, to lay things on without drawing it again.
 Diagram boardBeneath(Canvas& canvas) {
-    std::optional<Diagram> board;
-    canvas.faded(0, [&] { board.emplace(drawBoard(canvas)); });
-    return *board;
+    return {canvas, firstBoard.grid, boardCentre, squareSide};
+}
+
+/// The tiles keep their size and place as the word grows.
+void drawStrip(Canvas& canvas, std::string word) {
+    word.resize(journey.word.size(), ' ');
+    drawTileWord(canvas, strip.inset(5), word);
 }
 
 void drawTaps(Canvas& canvas, const PlacedWord& traced, std::size_t taps) {
     const Diagram board = boardBeneath(canvas);
-    drawStripWord(canvas, strip.inset(5), traced.word.substr(0, taps));
+    drawStrip(canvas, traced.word.substr(0, taps));
     board.trace({traced.squares.begin(), traced.squares.begin() + taps});
     board.finger(traced.squares[taps - 1]);
 }
 
 void drawWordMade(Canvas& canvas, const PlacedWord& made) {
-    drawStripWord(canvas, strip.inset(5), made.word);
+    drawStrip(canvas, made.word);
     boardBeneath(canvas).chips({&made, 1});
     drawFinger(canvas, enterButton.centre() + Point{6, 10});
 }
@@ -61,8 +65,8 @@ void addCaptions(Catalogue& catalogue) {
     const Lesson captions[] = {
         {"Tap letters that touch", "Go across, down or diagonally, using each square only once."},
         {"Press Enter", "Chips mark your word. (Finder has no Enter: it spots the answers itself.)"},
-        {"Backwards works too", "Start from whichever end of the word you like."},
-        {"That's " + journey.word + "!", "In any game, press ? for its rules."},
+        {"Backwards works too", "You may start from either end of a word. Can you guess this one?"},
+        {"That’s " + journey.word + "!", "You are ready. In any game, the ? button shows its rules and its scoring."},
     };
     int number = 0;
     for (const Lesson& caption : captions) {
@@ -83,7 +87,7 @@ void addFirstTimePictures(Catalogue& catalogue) {
     addAnimation(catalogue);
     addCaptions(catalogue);
     addButton(catalogue, ft_instruct_okbtngfx, ft_instruct_okbtnpt,
-              {.style = ButtonStyle::Primary, .label = "OK, Let's Play", .textSize = 19});
+              {.style = ButtonStyle::Primary, .label = "OK, Let’s Play", .textSize = 19});
 }
 
 }  // namespace glyphspin::artgen

@@ -2,12 +2,14 @@
 #include "artgen/lessons/positions.h"
 #include "artgen/lessons/sampleGame.h"
 #include "state/challengePoints.h"
+#include "state/constants/game.h"
 #include "state/textUtils.h"
 
 namespace glyphspin::artgen {
 namespace {
 
 using namespace positions;
+using constants::game::layout;
 using sampleGame::blue;
 using sampleGame::red;
 
@@ -23,8 +25,8 @@ void drawGoal(Canvas& canvas, std::size_t numWords, std::string_view blueKey, st
 
 /// A magnified part of the board under the word strip.
 Diagram drawCloseUp(Canvas& canvas, Square first, const PlacedWord& traced) {
-    drawStripWord(canvas, {12, 9, 196, 28}, traced.word);
-    drawControl(canvas, {214, 3, 72, 40}, Control::Enter);
+    drawTileWord(canvas, {12, 9, 196, 28}, traced.word);
+    drawControl(canvas, {214, 3, 72, 40}, layout.enterbtn.gfx);
     return {canvas, View{first, {8, 5}}, {helpFigure.centre().x, 126}, 32};
 }
 
@@ -41,7 +43,7 @@ Lesson tracingLesson(std::string heading) {
 }
 
 void drawCrossing(Canvas& canvas) {
-    sampleGame::showCrossing(drawCloseUp(canvas, {4, 3}, filter));
+    sampleGame::showCrossing(drawCloseUp(canvas, {5, 3}, filter));
 }
 
 void drawOwnChips(Canvas& canvas) {
@@ -52,16 +54,16 @@ void drawOwnChips(Canvas& canvas) {
 }
 
 void drawControls(Canvas& canvas) {
-    constexpr std::pair<Control, std::string_view> controls[] = {
-        {Control::Magnify, "Zooms in and out, as a double tap does. Drag to look around."},
-        {Control::Clear, "Drops the word. To undo one letter, tap your last letter again."},
-        {Control::Dictionary, "Looks up the last word traced."},
+    constexpr std::pair<std::string_view, std::string_view> controls[] = {
+        {layout.magnifybtn.gfx, "Zooms in and out. When zoomed in, drag to look around."},
+        {layout.clearbtn.gfx, "Drops the word. To undo one letter, tap your last letter again."},
+        {layout.dictionarybtn.gfx, "Looks up the last word traced."},
     };
     Box row{10, 10, helpFigure.width - 20, 62};
     for (const auto& [control, use] : controls) {
         drawPanel(canvas, row, PanelStyle::Glass, 8);
         drawControl(canvas, {row.x + 6, row.y + 8, 56, 46}, control);
-        canvas.paragraph(use, {row.x + 68, row.y, row.width - 72, row.height},
+        canvas.paragraph(use, {row.x + 68, row.y, row.width - 76, row.height},
                          {.size = 15, .align = TextAlign::Left});
         row.y += row.height + 4;
     }
@@ -129,9 +131,8 @@ std::vector<Lesson> boardGameLessons() {
          "rival's. "
          "Chips that meet at a corner are joined, so chains can cross.",
          drawCrossing},
-        {"Mind the clock",
-         "A refused word does not cost your turn. But in a Speed game your clock runs all through your turn, "
-         "and when it runs out, you are out. The last player left wins.",
+        {"Buttons and clocks",
+         "A refused word does not cost your turn. In a Speed game, your own clock runs until you make a word. Run out of time and you are out; the last player left wins.",
          drawControls},
     };
 }
@@ -151,7 +152,7 @@ std::vector<Lesson> challengeLessons() {
         {"Leave a way through",
          "Your second chain cannot use the squares of your first. It can only cross where two chips meet at "
          "a "
-         "corner, so plan for a gap like this one.",
+         "corner, so be sure to leave yourself a gap like the one in the ring.",
          drawCrossing},
         {"Long words score more",
          "Each word scores by its length alone. Words of two or three letters still take their squares, but "

@@ -6,6 +6,7 @@
 #include "artgen/lessons/positions.h"
 #include "board/boardPictures.h"
 #include "board/xml.h"
+#include "frenzy/straightRun.h"
 
 namespace glyphspin::artgen {
 namespace {
@@ -14,6 +15,10 @@ using namespace constants::letterboard;
 
 Box boxFor(Grid grid, Point centre, float side) {
     return Box::around(centre, {grid.width * side, grid.height * side});
+}
+
+Path frameOf(Box board) {
+    return Path::rounded(board.inset(-1.5F), 3);
 }
 
 }  // namespace
@@ -42,18 +47,19 @@ void drawFinger(Canvas& canvas, Point tip, float size) {
     });
 }
 
-Diagram::Diagram(Canvas& canvas, View view, Box box) : canvas_(canvas), view_(view), box_(box) {
-    canvas.shadow(box.inset(-1.5F));
-    canvas.fill(Path::rounded(box.inset(-1.5F), 3), squareGround);
-}
+Diagram::Diagram(Canvas& canvas, Grid grid, Point centre, float side)
+    : canvas_(canvas), view_{{1, 1}, grid}, box_(boxFor(grid, centre, side)) {}
 
 Diagram::Diagram(Canvas& canvas, const LetterGrid& letters, Point centre, float side)
-    : Diagram(canvas, {{1, 1}, letters.grid}, boxFor(letters.grid, centre, side)) {
+    : Diagram(canvas, letters.grid, centre, side) {
+    canvas.shadow(frameOf(box_));
+    canvas.fill(frameOf(box_), squareGround);
     for (char letter = 'A'; letter <= 'Z'; ++letter) mark(letterPicture(letter), letters.squaresOf(letter));
 }
 
 Diagram::Diagram(Canvas& canvas, View view, Point centre, float side)
-    : Diagram(canvas, view, boxFor(view.size, centre, side)) {
+    : canvas_(canvas), view_(view), box_(boxFor(view.size, centre, side)) {
+    canvas.fill(frameOf(box_), squareGround);
     constexpr int cardsInRow = boardGrid.width / faceGrid.width;
     for (int place = 0; place < cardCount; ++place) {
         const Square first{place / cardsInRow * faceGrid.height + 1, place % cardsInRow * faceGrid.width + 1};
@@ -74,8 +80,8 @@ bool Diagram::inView(Square square) const {
 }
 
 void Diagram::spotlight(std::span<const PlacedWord> words) const {
-    canvas_.faded(0.42F, [&] {
-        canvas_.fill(Path::rounded(box_.inset(-1.5F), 3), palette::navy);
+    canvas_.faded(0.76F, [&] {
+ canvas_.fill(frameOf(box_), Color{14, 62, 108});
         for (const PlacedWord& placed : words) {
             for (const Square square : placed.squares) canvas_.erase(Path::ellipse(boxOf(square)));
         }
@@ -110,6 +116,22 @@ void Diagram::trace(const Squares& squares, PlayerId player) const {
         put(connectorPicture(player, opposite(direction)), squares[i]);
     }
     for (const Square square : squares) put(ringPicture(player), square);
+}
+
+void Diagram::straight(const Squares& squares) const {
+    using namespace constants::wsf;
+    const StraightRun run{squares.front(), isInLineReturnDirection(squares.front(), squares.back()).value(),
+                          static_cast<int>(squares.size())};
+    const float scale = boxOf(run.start).width / gridinfo.spacing;
+    const Point corner = boxOf(run.start).centre() - run.placeInPicture(run.start) * scale;
+    drawPicture(canvas_, run.picture(), {corner.x, corner.y, outlinesize.width * scale, outlinesize.height * scale});
+}
+
+void Diagram::pointOut(Square a, Square b) const {
+    const Box both = boxOf(a).united(boxOf(b));
+    const Path ring = Path::circle(both.centre(), both.width * 0.68F);
+    canvas_.stroke(ring, palette::night, 5);
+    canvas_.stroke(ring, palette::gold, 2.6F);
 }
 
 void Diagram::finger(Square square) const {

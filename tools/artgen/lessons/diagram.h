@@ -30,6 +30,8 @@ class Diagram {
 public:
     /// `side` is that of one square.
     Diagram(Canvas& canvas, const LetterGrid& letters, Point centre, float side);
+    /// Draws nothing, for a board that another picture shows.
+    Diagram(Canvas& canvas, Grid grid, Point centre, float side);
     /// The big board, dealt as in `positions::deal`.
     Diagram(Canvas& canvas, View view, Point centre, float side);
 
@@ -40,12 +42,16 @@ public:
     void mark(std::string_view picture, const Squares& squares) const;
     void chips(std::span<const PlacedWord> words, PlayerId player = PlayerId::P1) const;
     void trace(const Squares& squares, PlayerId player = PlayerId::P1) const;
+    /// The highlight of a drag.
+    void straight(const Squares& squares) const;
+    /// Rings two squares that meet at a corner.
+    void pointOut(Square a, Square b) const;
     void finger(Square square) const;
     /// A bar along each of two edges that are to be joined.
     void edges(Sides sides, Color color) const;
 
 private:
-    Diagram(Canvas& canvas, View view, Box box);
+    
 
     bool inView(Square square) const;
 

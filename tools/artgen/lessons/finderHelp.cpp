@@ -1,6 +1,7 @@
 #include "artgen/lessons/diagram.h"
 #include "artgen/lessons/help.h"
 #include "artgen/lessons/positions.h"
+#include "finder/finderLayout.h"
 #include "state/constants/letterboard.h"
 #include "state/globalHolder.h"
 #include "state/textUtils.h"
@@ -13,24 +14,31 @@ using namespace positions;
 const int pointsPerLetter = GlobalHolder{}.finderPointsPerLetter;
 const int secondsPerStep = GlobalHolder{}.bonusDecrementSeconds;
 
-void drawMultiplier(Canvas& canvas, Box box, int multiplier) {
-    drawTile(canvas, box, fmt::format("{}x", multiplier), accentTile);
-}
-
-/// The panel of `keyhole`, showing these of its letters.
-void drawCluePanel(Canvas& canvas, std::string_view shown, int multiplier) {
-    drawPanel(canvas, {8, 156, 278, 52}, PanelStyle::Glass, 8);
-    canvas.text("Small opening in a door", {8, 158, 278, 22});
-    drawTileWord(canvas, {8, 181, 278, 22}, shown);
-    drawMultiplier(canvas, {250, 160, 32, 22}, multiplier);
+/// The answer panel of `keyhole`, with so many of its letters showing.
+void drawCluePanel(Canvas& canvas, std::size_t shown, int multiplier) {
+    using namespace constants::finder;
+    const Size size = panelr1.panelpt.box.size();
+    const float height = size.height * helpFigure.width / size.width;
+    canvas.embedded({0, helpFigure.bottom() - height - 3, helpFigure.width, height}, size, [&] {
+        drawPicture(canvas, answerPanelPicture(FinderRound::R1, PanelPlace::Middle), canvas.bounds());
+        drawPicture(canvas, lengthBarPicture(keyhole.word.size(), true), panelr1.blackbarpt);
+        drawPicture(canvas, arrowPicture(AnswerDirection::LeftRight, true), panelr1.arrowpt);
+        drawPicture(canvas, multiplierPicture(multiplier), panelr1.barmultipt);
+        canvas.text("Small opening in a door", cluetextpointr1.box, {.size = 15});
+        for (std::size_t i = 0; i < keyhole.word.size(); ++i) {
+            const float offset = (i - (keyhole.word.size() - 1) / 2.F) * ansboxxspacing;
+            drawPicture(canvas, answerTilePicture(i < shown ? keyhole.word[i] : '_'),
+                        Box::around(panelr1.ansboxpoint.centre() + Point{offset, 0}, ansboxsize));
+        }
+    });
 }
 
 void drawAnswer(Canvas& canvas) {
-    const Diagram board(canvas, finderRound1, {helpFigure.centre().x, 78}, 23.5F);
+    const Diagram board(canvas, finderRound1, {helpFigure.centre().x, 76}, 23);
     board.edges(Sides::LeftRight, palette::gold);
     board.trace(keyhole.squares);
     board.finger(keyhole.squares.back());
-    drawCluePanel(canvas, keyhole.word, highestMultiplier);
+    drawCluePanel(canvas, keyhole.word.size(),  highestMultiplier);
 }
 
 void drawRounds(Canvas& canvas) {
@@ -44,11 +52,11 @@ void drawRounds(Canvas& canvas) {
         board.trace(answer.squares);
         return board;
     };
-    round(1, 54, finderRound1, 14, keyhole, "Four clues,\nedge to edge")
+    round(1, 57, finderRound1, 14, keyhole, "Four clues,\nedge to edge")
         .edges(Sides::LeftRight, palette::gold);
-    round(2, 151, finderRound2, 15.5F, daydream, "One theme,\ntop to bottom")
+    round(2, 154, finderRound2, 15.5F, daydream, "One theme,\ntop to bottom")
         .edges(Sides::TopBottom, palette::gold);
-    round(3, 243, finderRound3, 21, chalkboard, "One word, all\nfour corners");
+    round(3, 244, finderRound3, 20, chalkboard, "One word, all\nfour corners");
 }
 
 void drawScoring(Canvas& canvas) {
@@ -56,13 +64,13 @@ void drawScoring(Canvas& canvas) {
     for (int drops = 0; drops < highestMultiplier; ++drops) {
         const Point centre{37 + 55.F * drops, 50};
         const int seconds = drops * secondsPerStep;
-        drawMultiplier(canvas, Box::around(centre, {48, 33}), highestMultiplier - drops);
+        drawPicture(canvas, multiplierPicture(highestMultiplier - drops), Box::around(centre, {48, 33}));
         canvas.text(fmt::format("{}:{:02}", seconds / 60, seconds % 60),
                     Box::around(centre + Point{0, 29}, {50, 20}));
     }
     const int letters = static_cast<int>(keyhole.word.size());
     drawPanel(canvas, {10, 102, 274, 102}, PanelStyle::Glass, 8);
-    drawStripWord(canvas, {20, 112, 254, 30}, keyhole.word);
+    drawTileWord(canvas, {20, 112, 254, 30}, keyhole.word);
     canvas.text(fmt::format("{} letters × {} × {}", letters, pointsPerLetter, highestMultiplier),
                 {20, 147, 254, 22}, {.size = 17});
     canvas.text(addCommas(letters * pointsPerLetter * highestMultiplier) + " points", {20, 169, 254, 30},
@@ -71,12 +79,12 @@ void drawScoring(Canvas& canvas) {
 
 void drawHint(Canvas& canvas) {
     constexpr int revealed = 2;
-    const Diagram board(canvas, finderRound1, {104, 78}, 23.5F);
+    const Diagram board(canvas, finderRound1, {104, 76}, 23);
     board.mark(constants::letterboard::hintshadergfx,
                {keyhole.squares.begin(), keyhole.squares.begin() + revealed});
-    drawControl(canvas, {194, 42, 66, 56}, Control::Hint);
+    drawControl(canvas, {194, 42, 66, 56}, constants::finder::hintbtngfx);
     drawFinger(canvas, {246, 84});
-    drawCluePanel(canvas, keyhole.word.substr(0, revealed), highestMultiplier - 1);
+    drawCluePanel(canvas, revealed, highestMultiplier - 1);
 }
 
 }  // namespace
@@ -88,9 +96,7 @@ std::vector<Lesson> finderLessons() {
          "traced either way. Swipe the clue to see the next one.",
          drawAnswer},
         {"Play three rounds",
-         "Find all of a round's answers to move on. In round 2, any other word counts too, if it is as long "
-         "as an "
-         "answer and joins top and bottom.",
+         "Find all of a round’s answers to move on to the next. In round 2, any other word counts too, if it has the length of an answer and joins top and bottom.",
          drawRounds},
         {"Be quick to score more",
          fmt::format(

@@ -1,13 +1,13 @@
 #include "artgen/lessons/diagram.h"
 #include "artgen/lessons/help.h"
 #include "artgen/lessons/positions.h"
-#include "state/constants/frenzy.h"
+#include "frenzy/frenzyPictures.h"
 
 namespace glyphspin::artgen {
 namespace {
 
 using namespace positions;
-using constants::frenzy::timeadders;
+using namespace constants::frenzy;
 
 constexpr Color gain{120, 226, 160};
 constexpr Color loss{255, 150, 136};
@@ -22,31 +22,30 @@ std::string secondsOff(int seconds) {
     return fmt::format("–{} seconds", seconds);
 }
 
-void drawSlots(Canvas& canvas, const std::vector<std::string>& made) {
-    Box column{8, 12, 0, 30};
+/// The slots of each length, ticked off for the words made.
+void drawSlots(Canvas& canvas, const std::vector<PlacedWord>& made) {
+    Box row{aside.x, 15, aside.width, 22};
     for (const int length : frenzyLengths) {
-        column.width = 26 + 8.8F * length;
-        canvas.text(fmt::format("{} letters", length), column,
-                    {.face = Face::Title, .size = 17, .color = palette::gold});
-        std::vector<std::string> words = made;
-        std::erase_if(words, [&](const std::string& word) { return std::ssize(word) != length; });
-        words.resize(frenzyQuantity(length));
-        Box slot = column;
-        for (const std::string& word : words) {
-            slot.y += 32;
-            drawPanel(canvas, slot.inset(1), word.empty() ? PanelStyle::Glass : PanelStyle::Paper, 6);
-            if (!word.empty()) canvas.text(word, slot.inset(3), {.size = 17, .color = palette::ink});
+        canvas.text(fmt::format("{} letters", length), row, {.face = Face::Title, .size = 17, .color = palette::gold});
+        const auto filled = std::ranges::count(made, length, [](const PlacedWord& placed) { return std::ssize(placed.word); });
+        const int slots = frenzyQuantity(length);
+        for (int slot = 0; slot < slots; ++slot) {
+            const Box box = Box::around({row.centre().x + (slot - (slots - 1) / 2.F) * 17.5F, row.bottom() + 9}, {15, 15});
+            canvas.fill(Path::rounded(box, 4), slot < filled ? gain : palette::ocean);
+            if (slot < filled) drawIcon(canvas, Icon::Check, box.inset(2), palette::night);
         }
-        column.x += column.width + 5;
+        row.y += 47;
     }
 }
 
-Lesson slotsLesson(std::vector<std::string> made) {
-    return {
-        "Fill all 14 slots, fast",
-        "Find five words of 3 letters, four of 4, three of 5 and two of 6, in any order. The clock counts up "
-        "until the last slot is filled: the lower your time, the better.",
-        [made = std::move(made)](Canvas& canvas) { drawSlots(canvas, made); }};
+Lesson slotsLesson(const LetterGrid& letters, const std::vector<PlacedWord>& made) {
+    return {fmt::format("Fill all {} slots, fast", frenzySlotCount),
+            "Find five words of 3 letters, four of 4, three of 5 and two of 6, in any order. The clock counts up "
+            "until the last slot is filled: the lower your time, the better.",
+            [=](Canvas& canvas) {
+                drawBoard(canvas, letters).chips(made);
+                drawSlots(canvas, made);
+            }};
 }
 
 /// What a kind of word is called, an example or two, and what it is worth.
@@ -56,7 +55,7 @@ void drawPrize(Canvas& canvas, float top, std::string_view kind, const std::vect
     canvas.text(kind, line, {.face = Face::Title, .size = 17, .color = palette::gold});
     for (const std::string& word : words) {
         line.y += 23;
-        drawStripWord(canvas, line.inset(0.5F), word);
+        canvas.text(word, line, {.size = 20, .tracking = 0.04F});
     }
     canvas.text(secondsOff(seconds), line.moved({0, 23}), {.size = 15, .color = gain});
 }
@@ -66,25 +65,21 @@ void drawTracing(Canvas& canvas) {
     board.trace(bridge.squares);
     board.finger(bridge.squares.back());
     canvas.text(bridge.word, {aside.x, 24, aside.width, 30}, {.face = Face::Title, .size = 24});
-    drawControl(canvas, {aside.x + 8, 64, 74, 56}, Control::Enter);
-    drawControl(canvas, {aside.x + 8, 128, 74, 56}, Control::Clear);
+    drawControl(canvas, {aside.x + 8, 64, 74, 56}, forLayout(enterbtngfx, layout));
+    drawControl(canvas, {aside.x + 8, 128, 74, 56}, forLayout(clearbtngfx, layout));
 }
 
 void drawDoubleAndBonus(Canvas& canvas) {
     const Diagram board = drawBoard(canvas, frenzyBoard);
-    board.chips({&planets, 1});
     board.trace(stop.squares);
+    board.trace(natures.squares);
     drawPrize(canvas, 14, "Double", {stop.word, backwards(stop).word}, timeadders.dbldeduct);
-    drawPrize(canvas, 128, "Bonus Word", {planets.word}, timeadders.longbonusdeduct);
-}
-
-void drawStraightWord(const Diagram& board, const PlacedWord& placed) {
-    board.trace(placed.squares);
+    drawPrize(canvas, 128, "Bonus Word", {natures.word}, timeadders.longbonusdeduct);
 }
 
 void drawDrag(Canvas& canvas) {
     const Diagram board = drawBoard(canvas, wsfBoard);
-    drawStraightWord(board, castle);
+    board.straight(castle.squares);
     canvas.text(castle.word, {aside.x, 24, aside.width, 30}, {.face = Face::Title, .size = 24});
     const Point centre{aside.centre().x, 108};
     for (const Direction direction : allDirections) {
@@ -98,8 +93,8 @@ void drawDrag(Canvas& canvas) {
 
 void drawStraightDouble(Canvas& canvas) {
     const Diagram board = drawBoard(canvas, wsfBoard);
-    board.chips(std::vector{castle, fox});
-    drawStraightWord(board, wolf);
+    
+    board.straight(wolf.squares);
     drawPrize(canvas, 60, "Double", {wolf.word, backwards(wolf).word}, timeadders.dbldeduct);
 }
 
@@ -117,7 +112,7 @@ void drawFinalTime(Canvas& canvas, bool withBonusWords) {
 
 std::vector<Lesson> frenzyLessons() {
     return {
-        slotsLesson({cow.word, stop.word, backwards(stop).word, bridge.word}),
+        slotsLesson(frenzyBoard, {cow, sofa, plane}),
         {"Tap a word, then press Enter",
          "Tap letters that touch, diagonals too, from either end of the word. No square twice in one word, "
          "but "
@@ -137,21 +132,17 @@ std::vector<Lesson> frenzyLessons() {
 
 std::vector<Lesson> wsfLessons() {
     return {
-        slotsLesson({fox.word, wolf.word, backwards(wolf).word, castle.word}),
+        slotsLesson(wsfBoard, {fox, rind, castle}),
         {"Drag in a straight line",
          "Put your finger on one end of a word, slide it to the other end, and lift. The word is checked at "
          "once. "
-         "Words may cross and share squares.",
+         "Words may cross each other and share squares.",
          drawDrag},
         {"Look for Doubles",
-         "A word that spells another backwards is a Double. One drag fills two slots, if two of that length "
-         "are "
-         "open, and takes time off as well.",
+         "A word that spells another backwards is a Double. One drag fills two slots, if two of that length are open, and it takes seconds off your Final Time.",
          drawStraightDouble},
         {"Your Final Time",
-         "Chips mark the squares you have used, so aim for the bare ones. Stuck? A hint shows some letters "
-         "of a "
-         "word you still need, at a price.",
+         "Chips mark the squares you have used, so aim for the bare ones. If you are stuck, the Hint button shows some letters of a word that you still need.",
          [](Canvas& canvas) { drawFinalTime(canvas, false); }},
     };
 }

@@ -66,17 +66,8 @@ void addPageMask(Catalogue& catalogue, const constants::dialogue::PagePositions&
     });
 }
 
-void drawStripWord(Canvas& canvas, Box box, std::string_view word) {
-    drawTileWord(canvas, box, word);
-}
-
-void drawControl(Canvas& canvas, Box box, Control control, ButtonState state) {
-    const ButtonLook looks[] = {{.style = ButtonStyle::Primary, .label = "Enter"},
-                                {.label = "Clear"},
-                                {.label = "Hint"},
-                                {.icon = Icon::ZoomIn},
-                                {.icon = Icon::Book}};
-    drawButton(canvas, box, looks[static_cast<int>(control)], state);
+void drawControl(Canvas& canvas, Box box, std::string_view baseName) {
+    drawPicture(canvas, std::string(baseName) + "_up.png", box);
 }
 
 void drawRows(Canvas& canvas, Box box, const std::vector<Row>& rows, float textSize) {

@@ -28,13 +28,8 @@ void addLessonPages(Catalogue& catalogue, Size size, float textHeight, const std
                     const std::vector<Lesson>& lessons);
 void addPageMask(Catalogue& catalogue, const constants::dialogue::PagePositions& positions);
 
-/// Traced letters as the word strip shows them, as large as fits in the middle of the box.
-void drawStripWord(Canvas& canvas, Box box, std::string_view word);
-
-enum class Control { Enter, Clear, Hint, Magnify, Dictionary };
-
 /// One of the buttons of the game screens.
-void drawControl(Canvas& canvas, Box box, Control control, ButtonState state = ButtonState::Up);
+void drawControl(Canvas& canvas, Box box, std::string_view baseName);
 
 struct Row {
     std::string label;

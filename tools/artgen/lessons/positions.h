@@ -74,7 +74,9 @@ inline const LetterGrid frenzyBoard{{6, 6},
                                     "CKDTAF"};
 inline const PlacedWord bridge{"BRIDGE", {{1, 1}, {1, 2}, {1, 3}, {2, 4}, {3, 4}, {3, 5}}};
 inline const PlacedWord stop{"STOP", {{2, 2}, {2, 3}, {3, 2}, {4, 1}}};
-inline const PlacedWord planets{"PLANETS", {{4, 1}, {4, 2}, {4, 3}, {5, 3}, {5, 4}, {6, 4}, {5, 5}}};
+inline const PlacedWord natures{"NURTURE", {}};
+inline const PlacedWord plane{"PLANE", {{4, 1}, {4, 2}, {4, 3}, {5, 3}, {5, 4}}};
+inline const PlacedWord sofa{"SOFA", {{5, 5}, {5, 6}, {6, 6}, {6, 5}}};
 inline const PlacedWord cow{"COW", {{1, 4}, {1, 5}, {1, 6}}};
 
 // Word Skelby Frenzy.
@@ -87,6 +89,7 @@ inline const LetterGrid wsfBoard{{6, 6},
                                  "RINDYE"};
 inline const PlacedWord castle{"CASTLE", {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}};
 inline const PlacedWord wolf{"WOLF", {{5, 1}, {5, 2}, {5, 3}, {5, 4}}};
+inline const PlacedWord rind{"RIND", {{6, 1}, {6, 2}, {6, 3}, {6, 4}}};
 inline const PlacedWord fox{"FOX", {{1, 6}, {2, 6}, {3, 6}}};
 
 /// The word as it is traced from its last letter.

@@ -40,7 +40,8 @@ void showChains(const Diagram& board, std::size_t numWords) {
 void showCrossing(const Diagram& board) {
     placeChips(board, across.size() + 1);
     board.trace(filter.squares, red);
-    board.mark(constants::letterboard::redxgfx, {dream.squares[2]});
+    board.mark(constants::letterboard::redxgfx, {dream.squares[3]});
+    board.pointOut(filter.squares[4], filter.squares[5]);
 }
 
 }  // namespace glyphspin::artgen::sampleGame
