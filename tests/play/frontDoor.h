@@ -6,18 +6,10 @@
 
 namespace glyphspin::test {
 
-/// The game on its landing screen. The game screens are blank, so that a test sees
-/// where the front end leads and nothing of what happens there.
+/// The game on its landing screen.
 class FrontDoor : public Game {
 public:
-    explicit FrontDoor(const Launch& launch = {}) : Game(launch) {
-        using namespace scene;
-        for (const std::string_view name :
-             {gamescreen, gamescreenchallenge, gamescreenfinder, gamescreenfrenzy, gamescreenwsf}) {
-            platform.scenes().add(name, [this] { return std::make_unique<Scene>(platform); });
-        }
-        waitForButton("solbar");
-    }
+    explicit FrontDoor(const Launch& launch = {}) : Game(launch) { waitForButton("solbar"); }
 
     PrefMgr& preferences() const { return app().prefObject; }
     std::string sceneName() { return platform.scenes().currentName(); }

@@ -2,8 +2,8 @@
 #include "artgen/lessons/positions.h"
 #include "artgen/lessons/sampleGame.h"
 #include "state/challengePoints.h"
-#include "state/constants/screen.h"
 #include "state/constants/game.h"
+#include "state/constants/screen.h"
 #include "state/teachingPictures.h"
 #include "state/textUtils.h"
 
@@ -12,8 +12,8 @@ namespace {
 
 using namespace constants::firsttime;
 using namespace positions;
-using constants::game::layout;
 using constants::dialogue::firstchallengepositions;
+using constants::game::layout;
 
 constexpr Box topRow = ft_challenge_toppoint.box;
 constexpr Point boardCentre = ft_challenge_lrpoint.box.centre();
@@ -116,7 +116,8 @@ std::vector<Move> moves() {
           "a "
           "second color."}},
         {{"Long words score more",
-          "Every word scores by its length, as shown above the board. Shorter words are allowed, but score nothing."},
+          "Every word scores by its length, as shown above the board. Shorter words are allowed, but score "
+          "nothing."},
          drawPointsScale},
         tracing({"Trace a word",
                  "Tap the board to zoom in, and drag to look around. Then tap letters that touch, "
@@ -129,15 +130,18 @@ std::vector<Move> moves() {
             {"Backwards counts too", "Start from either end of a word. These taps spell " +
                                          backwards(dream).word + ", which is " + dream.word + " backwards."},
             1, backwards(dream), {3, 2}),
-        {{"A corner is enough", dream.word + " touches " + porter.word +
-                                        " only at a corner. That is enough to join them: words do not have to share a letter."},
- [](Canvas& canvas) { drawScored(canvas, dream); }, drawCornerContact},
+        {{"A corner is enough",
+          dream.word + " touches " + porter.word +
+              " only at a corner. That is enough to join them: words do not have to share a letter."},
+         [](Canvas& canvas) { drawScored(canvas, dream); },
+         drawCornerContact},
         tracing(
             {"Reuse your own chips", period.word + " borrows the D of " + dream.word +
                                          ". That is fine, as long as a word takes at least one free square."},
             2, period, {3, 5}),
         made({"Take your time",
-              "There is no clock to beat. You may make your words anywhere and in any order, and join them up later on."},
+              "There is no clock to beat. You may make your words anywhere and in any order, and join them "
+              "up later on."},
              3),
         tracing({"Change your mind",
                  "Until you press Enter, you can tap your last letter again to undo it, or "

@@ -1,8 +1,8 @@
 #include "artgen/lessons/diagram.h"
 #include "artgen/lessons/page.h"
 #include "artgen/lessons/positions.h"
-#include "state/constants/screen.h"
 #include "state/constants/game.h"
+#include "state/constants/screen.h"
 #include "state/teachingPictures.h"
 
 namespace glyphspin::artgen {
@@ -66,7 +66,8 @@ void addCaptions(Catalogue& catalogue) {
         {"Tap letters that touch", "Go across, down or diagonally, using each square only once."},
         {"Press Enter", "Chips mark your word. (Finder has no Enter: it spots the answers itself.)"},
         {"Backwards works too", "You may start from either end of a word. Can you guess this one?"},
-        {"That’s " + journey.word + "!", "You are ready. In any game, the ? button shows its rules and its scoring."},
+        {"That’s " + journey.word + "!",
+         "You are ready. In any game, the ? button shows its rules and its scoring."},
     };
     int number = 0;
     for (const Lesson& caption : captions) {

@@ -9,8 +9,7 @@ using namespace constants::dialogue;
 
 void addHelpPictures(Catalogue& catalogue) {
     addDialog(catalogue, helpbkggfx, helpbkgpt, "How to Play");
-    addButton(catalogue, creditsclosebtngfx, creditsclosebtnpt,
-              {.label = "Close", .icon = Icon::Close});
+    addButton(catalogue, creditsclosebtngfx, creditsclosebtnpt, {.label = "Close", .icon = Icon::Close});
     addPageMask(catalogue, helppositions);
     const auto addPages = [&](GameMode mode, const std::vector<Lesson>& lessons) {
         addLessonPages(catalogue, helppositions.page.size(), helpTextHeight, helpPictures(mode), lessons);

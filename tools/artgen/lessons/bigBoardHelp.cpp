@@ -132,7 +132,8 @@ std::vector<Lesson> boardGameLessons() {
          "Chips that meet at a corner are joined, so chains can cross.",
          drawCrossing},
         {"Buttons and clocks",
-         "A refused word does not cost your turn. In a Speed game, your own clock runs until you make a word. Run out of time and you are out; the last player left wins.",
+         "A refused word does not cost your turn. In a Speed game, your own clock runs until you make a "
+         "word. Run out of time and you are out; the last player left wins.",
          drawControls},
     };
 }

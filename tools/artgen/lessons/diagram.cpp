@@ -81,7 +81,7 @@ bool Diagram::inView(Square square) const {
 
 void Diagram::spotlight(std::span<const PlacedWord> words) const {
     canvas_.faded(0.76F, [&] {
- canvas_.fill(frameOf(box_), Color{14, 62, 108});
+        canvas_.fill(frameOf(box_), Color{14, 62, 108});
         for (const PlacedWord& placed : words) {
             for (const Square square : placed.squares) canvas_.erase(Path::ellipse(boxOf(square)));
         }
@@ -124,7 +124,8 @@ void Diagram::straight(const Squares& squares) const {
                           static_cast<int>(squares.size())};
     const float scale = boxOf(run.start).width / gridinfo.spacing;
     const Point corner = boxOf(run.start).centre() - run.placeInPicture(run.start) * scale;
-    drawPicture(canvas_, run.picture(), {corner.x, corner.y, outlinesize.width * scale, outlinesize.height * scale});
+    drawPicture(canvas_, run.picture(),
+                {corner.x, corner.y, outlinesize.width * scale, outlinesize.height * scale});
 }
 
 void Diagram::pointOut(Square a, Square b) const {

@@ -51,8 +51,6 @@ public:
     void edges(Sides sides, Color color) const;
 
 private:
-    
-
     bool inView(Square square) const;
 
     Canvas& canvas_;

@@ -38,7 +38,7 @@ void drawAnswer(Canvas& canvas) {
     board.edges(Sides::LeftRight, palette::gold);
     board.trace(keyhole.squares);
     board.finger(keyhole.squares.back());
-    drawCluePanel(canvas, keyhole.word.size(),  highestMultiplier);
+    drawCluePanel(canvas, keyhole.word.size(), highestMultiplier);
 }
 
 void drawRounds(Canvas& canvas) {
@@ -96,7 +96,8 @@ std::vector<Lesson> finderLessons() {
          "traced either way. Swipe the clue to see the next one.",
          drawAnswer},
         {"Play three rounds",
-         "Find all of a round’s answers to move on to the next. In round 2, any other word counts too, if it has the length of an answer and joins top and bottom.",
+         "Find all of a round’s answers to move on to the next. In round 2, any other word counts too, if it "
+         "has the length of an answer and joins top and bottom.",
          drawRounds},
         {"Be quick to score more",
          fmt::format(

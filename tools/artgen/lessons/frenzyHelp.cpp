@@ -26,11 +26,14 @@ std::string secondsOff(int seconds) {
 void drawSlots(Canvas& canvas, const std::vector<PlacedWord>& made) {
     Box row{aside.x, 15, aside.width, 22};
     for (const int length : frenzyLengths) {
-        canvas.text(fmt::format("{} letters", length), row, {.face = Face::Title, .size = 17, .color = palette::gold});
-        const auto filled = std::ranges::count(made, length, [](const PlacedWord& placed) { return std::ssize(placed.word); });
+        canvas.text(fmt::format("{} letters", length), row,
+                    {.face = Face::Title, .size = 17, .color = palette::gold});
+        const auto filled = std::ranges::count(
+            made, length, [](const PlacedWord& placed) { return std::ssize(placed.word); });
         const int slots = frenzyQuantity(length);
         for (int slot = 0; slot < slots; ++slot) {
-            const Box box = Box::around({row.centre().x + (slot - (slots - 1) / 2.F) * 17.5F, row.bottom() + 9}, {15, 15});
+            const Box box = Box::around(
+                {row.centre().x + (slot - (slots - 1) / 2.F) * 17.5F, row.bottom() + 9}, {15, 15});
             canvas.fill(Path::rounded(box, 4), slot < filled ? gain : palette::ocean);
             if (slot < filled) drawIcon(canvas, Icon::Check, box.inset(2), palette::night);
         }
@@ -39,13 +42,14 @@ void drawSlots(Canvas& canvas, const std::vector<PlacedWord>& made) {
 }
 
 Lesson slotsLesson(const LetterGrid& letters, const std::vector<PlacedWord>& made) {
-    return {fmt::format("Fill all {} slots, fast", frenzySlotCount),
-            "Find five words of 3 letters, four of 4, three of 5 and two of 6, in any order. The clock counts up "
-            "until the last slot is filled: the lower your time, the better.",
-            [=](Canvas& canvas) {
-                drawBoard(canvas, letters).chips(made);
-                drawSlots(canvas, made);
-            }};
+    return {
+        fmt::format("Fill all {} slots, fast", frenzySlotCount),
+        "Find five words of 3 letters, four of 4, three of 5 and two of 6, in any order. The clock counts up "
+        "until the last slot is filled: the lower your time, the better.",
+        [=](Canvas& canvas) {
+            drawBoard(canvas, letters).chips(made);
+            drawSlots(canvas, made);
+        }};
 }
 
 /// What a kind of word is called, an example or two, and what it is worth.
@@ -72,9 +76,9 @@ void drawTracing(Canvas& canvas) {
 void drawDoubleAndBonus(Canvas& canvas) {
     const Diagram board = drawBoard(canvas, frenzyBoard);
     board.trace(stop.squares);
-    board.trace(natures.squares);
+    board.trace(wonders.squares);
     drawPrize(canvas, 14, "Double", {stop.word, backwards(stop).word}, timeadders.dbldeduct);
-    drawPrize(canvas, 128, "Bonus Word", {natures.word}, timeadders.longbonusdeduct);
+    drawPrize(canvas, 128, "Bonus Word", {wonders.word}, timeadders.longbonusdeduct);
 }
 
 void drawDrag(Canvas& canvas) {
@@ -93,7 +97,7 @@ void drawDrag(Canvas& canvas) {
 
 void drawStraightDouble(Canvas& canvas) {
     const Diagram board = drawBoard(canvas, wsfBoard);
-    
+
     board.straight(wolf.squares);
     drawPrize(canvas, 60, "Double", {wolf.word, backwards(wolf).word}, timeadders.dbldeduct);
 }
@@ -139,10 +143,12 @@ std::vector<Lesson> wsfLessons() {
          "Words may cross each other and share squares.",
          drawDrag},
         {"Look for Doubles",
-         "A word that spells another backwards is a Double. One drag fills two slots, if two of that length are open, and it takes seconds off your Final Time.",
+         "A word that spells another backwards is a Double. One drag fills two slots, if two of that length "
+         "are open, and it takes seconds off your Final Time.",
          drawStraightDouble},
         {"Your Final Time",
-         "Chips mark the squares you have used, so aim for the bare ones. If you are stuck, the Hint button shows some letters of a word that you still need.",
+         "Chips mark the squares you have used, so aim for the bare ones. If you are stuck, the Hint button "
+         "shows some letters of a word that you still need.",
          [](Canvas& canvas) { drawFinalTime(canvas, false); }},
     };
 }
