@@ -23,7 +23,7 @@ constexpr FrenzyVariant frenzy{.parse = parseFrenzyXML,
                                .tooShortHold = 5000,
                                .hintHold = 20000};
 
-constexpr Millis freezeTime = 10000;
+constexpr Millis freezeTime = constants::frenzy::magicFreezeSeconds * 1000;
 
 }  // namespace
 

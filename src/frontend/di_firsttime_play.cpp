@@ -54,6 +54,7 @@ void FirstTimePlay::setAnimationGraphics(std::size_t arrayPos) {
         app_.sounds.play(step.sound);
     }
     caption_->setName(stepPicture(ft_instruct_txtpoint, step.textNum));
+    caption_->toFront();
     after(step.time, [this, arrayPos] { setAnimationGraphics((arrayPos + 1) % steps.size()); });
 }
 

@@ -30,7 +30,7 @@ TEST(PositionsTest, EveryWordThatIsTaughtCanBeTracedOnItsBoardAndIsInTheDictiona
         {finderRound1, {keyhole}},
         {finderRound2, {daydream}},
         {finderRound3, {chalkboard}},
-        {frenzyBoard, {bridge, stop, backwards(stop), wonders, plane, sofa, cow}},
+        {frenzyBoard, {bridge, stop, backwards(stop), trusted, plane, sofa, cow}},
         {wsfBoard, {castle, wolf, backwards(wolf), rind, fox}},
     };
     Dictionary dictionary{Folder(resourcesFolder())};

@@ -18,6 +18,8 @@ struct TimeAdders {
 };
 
 inline constexpr TimeAdders timeadders{20, 15, 30, 10};
+/// How long a Magic Word stops the clock.
+inline constexpr int magicFreezeSeconds = 10;
 
 struct Layout {
     /// Ends the names of the pictures that are drawn for this layout alone.

@@ -123,8 +123,9 @@ std::vector<Move> moves() {
                  "Tap the board to zoom in, and drag to look around. Then tap letters that touch, "
                  "diagonals too."},
                 0, porter, {2, 1}),
-        made({"Press Enter", "Your chips take the squares of " + porter.word +
-                                 ". Its P is on the left edge, so the first chain is under way."},
+        made({"Press Enter",
+              "Your chips take the squares of " + porter.word +
+                  ". Its P lies on the left edge, which makes a good start for the first chain."},
              1),
         tracing(
             {"Backwards counts too", "Start from either end of a word. These taps spell " +
@@ -158,7 +159,7 @@ std::vector<Move> moves() {
               filter.word + " does."},
          [](Canvas& canvas) { drawTraced(canvas, filter); },
          [](Canvas& canvas) {
-             sampleGame::showCrossing(drawMagnified(canvas, {3, 3}));
+             sampleGame::showCrossing(drawMagnified(canvas, {3, 3}), across.size());
          }},
         {{"Few words earn a bonus", biggest.word +
                                         " is the seventh word. The fewer you need for both chains, the "

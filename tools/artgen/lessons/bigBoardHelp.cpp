@@ -42,8 +42,8 @@ Lesson tracingLesson(std::string heading) {
         }};
 }
 
-void drawCrossing(Canvas& canvas) {
-    sampleGame::showCrossing(drawCloseUp(canvas, {5, 3}, filter));
+Drawing crossingOf(std::size_t blueWords) {
+    return [=](Canvas& canvas) { sampleGame::showCrossing(drawCloseUp(canvas, {5, 3}, filter), blueWords); };
 }
 
 void drawOwnChips(Canvas& canvas) {
@@ -118,7 +118,7 @@ void drawFinalScore(Canvas& canvas) {
 
 std::vector<Lesson> boardGameLessons() {
     return {
-        {"Join two opposite edges",
+        {"Join any two opposite edges",
          "Take turns making one word each. Every word puts your chips on its squares. The first chain of "
          "chips "
          "to join left and right, or top and bottom, wins.",
@@ -128,9 +128,9 @@ std::vector<Lesson> boardGameLessons() {
         tracingLesson("On your turn, make a word"),
         {"Build, block and cross",
          "Play anywhere. You may reuse your own chips if the word takes a free square too, but never a "
-         "rival's. "
+         "rival’s. "
          "Chips that meet at a corner are joined, so chains can cross.",
-         drawCrossing},
+         crossingOf(across.size() - 1)},
         {"Buttons and clocks",
          "A refused word does not cost your turn. In a Speed game, your own clock runs until you make a "
          "word. Run out of time and you are out; the last player left wins.",
@@ -153,8 +153,8 @@ std::vector<Lesson> challengeLessons() {
         {"Leave a way through",
          "Your second chain cannot use the squares of your first. It can only cross where two chips meet at "
          "a "
-         "corner, so be sure to leave yourself a gap like the one in the ring.",
-         drawCrossing},
+         "corner, so be sure to leave yourself a gap like the framed one.",
+         crossingOf(across.size())},
         {"Long words score more",
          "Each word scores by its length alone. Words of two or three letters still take their squares, but "
          "score "

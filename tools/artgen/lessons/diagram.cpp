@@ -130,9 +130,9 @@ void Diagram::straight(const Squares& squares) const {
 
 void Diagram::pointOut(Square a, Square b) const {
     const Box both = boxOf(a).united(boxOf(b));
-    const Path ring = Path::circle(both.centre(), both.width * 0.68F);
-    canvas_.stroke(ring, palette::night, 5);
-    canvas_.stroke(ring, palette::gold, 2.6F);
+    const Path frame = Path::rounded(both.inset(-1.5F), both.width * 0.14F);
+    canvas_.stroke(frame, palette::night, 5);
+    canvas_.stroke(frame, palette::gold, 2.6F);
 }
 
 void Diagram::finger(Square square) const {

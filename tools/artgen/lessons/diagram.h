@@ -44,7 +44,7 @@ public:
     void trace(const Squares& squares, PlayerId player = PlayerId::P1) const;
     /// The highlight of a drag.
     void straight(const Squares& squares) const;
-    /// Rings two squares that meet at a corner.
+    /// Frames two squares that meet at a corner.
     void pointOut(Square a, Square b) const;
     void finger(Square square) const;
     /// A bar along each of two edges that are to be joined.

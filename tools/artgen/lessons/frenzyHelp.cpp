@@ -76,9 +76,9 @@ void drawTracing(Canvas& canvas) {
 void drawDoubleAndBonus(Canvas& canvas) {
     const Diagram board = drawBoard(canvas, frenzyBoard);
     board.trace(stop.squares);
-    board.trace(wonders.squares);
+    board.trace(trusted.squares);
     drawPrize(canvas, 14, "Double", {stop.word, backwards(stop).word}, timeadders.dbldeduct);
-    drawPrize(canvas, 128, "Bonus Word", {wonders.word}, timeadders.longbonusdeduct);
+    drawPrize(canvas, 128, "Bonus Word", {trusted.word}, timeadders.longbonusdeduct);
 }
 
 void drawDrag(Canvas& canvas) {
@@ -127,9 +127,9 @@ std::vector<Lesson> frenzyLessons() {
          "letters or more is a Bonus Word and needs no slot.",
          drawDoubleAndBonus},
         {"Your Final Time",
-         "Chips mark the squares you have used, so aim for the bare ones. In the Magic Words collection, "
-         "each "
-         "Magic Word you find also stops the clock for 10 seconds.",
+         fmt::format("Chips mark the squares you have used, so aim for the bare ones. In the Magic Words "
+                     "collection, each Magic Word you find also stops the clock for {} seconds.",
+                     magicFreezeSeconds),
          [](Canvas& canvas) { drawFinalTime(canvas, true); }},
     };
 }

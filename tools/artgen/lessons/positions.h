@@ -74,7 +74,7 @@ inline const LetterGrid frenzyBoard{{6, 6},
                                     "CKDTAF"};
 inline const PlacedWord bridge{"BRIDGE", {{1, 1}, {1, 2}, {1, 3}, {2, 4}, {3, 4}, {3, 5}}};
 inline const PlacedWord stop{"STOP", {{2, 2}, {2, 3}, {3, 2}, {4, 1}}};
-inline const PlacedWord wonders{"WONDERS", {{1, 6}, {1, 5}, {2, 5}, {2, 4}, {3, 5}, {4, 5}, {5, 5}}};
+inline const PlacedWord trusted{"TRUSTED", {{4, 6}, {4, 5}, {4, 4}, {5, 5}, {6, 4}, {5, 4}, {6, 3}}};
 inline const PlacedWord plane{"PLANE", {{4, 1}, {4, 2}, {4, 3}, {5, 3}, {5, 4}}};
 inline const PlacedWord sofa{"SOFA", {{5, 5}, {5, 6}, {6, 6}, {6, 5}}};
 inline const PlacedWord cow{"COW", {{1, 4}, {1, 5}, {1, 6}}};

@@ -37,8 +37,9 @@ void showChains(const Diagram& board, std::size_t numWords) {
     if (numWords > across.size()) board.edges(Sides::TopBottom, playerColor(red));
 }
 
-void showCrossing(const Diagram& board) {
-    placeChips(board, across.size() + 1);
+void showCrossing(const Diagram& board, std::size_t blueWords) {
+    placeChips(board, blueWords);
+    board.chips({&recall, 1}, red);
     board.trace(filter.squares, red);
     board.mark(constants::letterboard::redxgfx, {dream.squares[3]});
     board.pointOut(filter.squares[4], filter.squares[5]);

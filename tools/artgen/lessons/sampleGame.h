@@ -19,7 +19,7 @@ int pointsAfter(std::size_t numWords);
 void placeChips(const Diagram& board, std::size_t numWords);
 /// The same on the whole board, with the rest dimmed and the edges marked that the colours in play must join.
 void showChains(const Diagram& board, std::size_t numWords);
-/// The second chain being traced across the first, and a refused tap on a chip of the first.
-void showCrossing(const Diagram& board);
+/// Red tracing a word across so many of blue's, and a refused tap on a blue chip.
+void showCrossing(const Diagram& board, std::size_t blueWords);
 
 }  // namespace glyphspin::artgen::sampleGame
