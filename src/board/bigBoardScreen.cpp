@@ -125,6 +125,21 @@ std::optional<PostedPicture> BigBoardScreen<Base>::postWithCaption(std::string_v
     return buildPostedPicture(this->app(), *board_, caption, {.smallTile = 16});
 }
 
+template <class Base>
+void BigBoardScreen<Base>::resetDialogue() {
+    this->dialogs().template open<RestartPrompt>(this->app(), *this);
+    this->toggleGameAndButtons(false);
+    this->playPaused();
+}
+
+template <class Base>
+void BigBoardScreen<Base>::okToResetGame() {
+    this->killTimedDialoguesShowing();
+    this->wipeSavedGame();
+    this->prepareNextGame();
+    dealSameGameAgain();
+}
+
 template class BigBoardScreen<GameScreen>;
 template class BigBoardScreen<SoloScreen>;
 

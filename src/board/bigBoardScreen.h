@@ -5,6 +5,7 @@
 #include "board/letterBoardiPhone.h"
 #include "board/soloScreen.h"
 #include "board/xml.h"
+#include "dialogs/yesNoPrompt.h"
 
 namespace glyphspin {
 
@@ -23,11 +24,21 @@ struct BigBoardStyle {
 /// A screen around the big board: its table, window, buttons and refusals. `Base` is `GameScreen` for the
 /// board game and `SoloScreen` for Challenge.
 template <class Base>
-class BigBoardScreen : public Base, public ConnectionBoardHost {
+class BigBoardScreen : public Base,
+                       public ConnectionBoardHost,
+                       public RestartPrompt::Listener,
+                       public ReturnPrompt::Listener {
 public:
     void tooShortDialogue() final;
     void noUnusedDialogue() final;
     void notAWordDialogue(const Readings& readings) final;
+
+    /// Asks whether to start the same game again. No control calls this.
+    void resetDialogue();
+    void okToResetGame() final;
+    void cancelResetGame() final { this->clickedPauseResumeButton(); }
+    void okToReturnToLanding() final { this->clickedHomeFromGameScreen(); }
+    void cancelReturnToLanding() final { this->clickedPauseResumeButton(); }
 
 protected:
     BigBoardScreen(App& app, const BigBoardStyle& style);
@@ -47,6 +58,8 @@ protected:
     void putBoardAway();
 
     virtual void clickedRotate() {}
+    /// Empties the board and the records, and deals the same cards.
+    virtual void dealSameGameAgain() = 0;
 
 private:
     void addButtons();

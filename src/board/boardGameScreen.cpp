@@ -75,14 +75,25 @@ void BoardGameScreen::clickedBeginTimedGameFromChooser() {
     dealAndPlay();
 }
 
-void BoardGameScreen::clickedNewGameFromGameEnd() {
-    prepareNextGame();
+void BoardGameScreen::resetPlayersAndBoard() {
     board().resetSameGame();
     for (const PlayerId seat : seatsOf(playMode())) app().player(seat).resetSameGame();
     turns_.setAllPlayersActive();
+}
+
+void BoardGameScreen::clickedNewGameFromGameEnd() {
+    prepareNextGame();
+    resetPlayersAndBoard();
     changePlayerTurn();
     playPaused();
     if (layOut(dealRandomCards(platform().random))) dealAndPlay();
+}
+
+void BoardGameScreen::dealSameGameAgain() {
+    resetPlayersAndBoard();
+    playPaused();
+    board().setBoardData(boardData());
+    dealAndPlay();
 }
 
 bool BoardGameScreen::layOut(const CardOrder& order) {

@@ -13,7 +13,8 @@ namespace glyphspin {
 class BoardGameScreen final : public BigBoardScreen<GameScreen>,
                               public TurnKeeper,
                               public MinutesDialog::Listener,
-                              public TimeExpiredDialog::Listener {
+                              public TimeExpiredDialog::Listener,
+                              public ResignDialog::Listener {
 public:
     explicit BoardGameScreen(App& app);
 
@@ -32,6 +33,7 @@ public:
     void clickedRestoreSavedFromDialogue() override;
     void clickedNewGameFromGameEnd() override;
     void clickedNewGameFromPauseScreen() override { clickedNewGameFromGameEnd(); }
+    void wipeGameInProgress() override { wipeSavedGame(); }
     void refreshPlayerNamesAndIcons() override;
     std::optional<PostedPicture> buildGraphicForFacebook() override;
 
@@ -44,11 +46,14 @@ private:
     void playPaused() override;
     void playResumed() override;
     void clickedRotate() override { rotateOneEightyT(); }
+    void dealSameGameAgain() override;
     void clickedHomeFromGameScreen() override;
 
     std::string nameOf(PlayerId player) const;
     /// Reads the board-card file again and lays the cards out for a deal.
     [[nodiscard]] bool layOut(const CardOrder& order);
+    /// Empties the board and the records, and brings every player back in.
+    void resetPlayersAndBoard();
     void dealAndPlay();
     void giveTurnTo(PlayerId player);
     void changePlayerTurn() { giveTurnTo(turns_.after(whoIsCurrPlayer())); }

@@ -86,6 +86,12 @@ void ChallengeScreen::dealNextPuzzle() {
     dealPresentCards();
 }
 
+void ChallengeScreen::dealSameGameAgain() {
+    currPlayerObj().resetSameGame();
+    layOutPuzzle();
+    dealPresentCards();
+}
+
 bool ChallengeScreen::restoreSavedGame() {
     const std::optional<ChallengeGameSave> save = app().saveObject.returnSavedChallengeData(subtype());
     const auto fits = [this](const ChallengeWord& word) { return liesOn(boardData().letters, word); };

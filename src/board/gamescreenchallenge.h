@@ -26,6 +26,7 @@ private:
     FirstTimeOverlay firstTimeOverlay() const override;
     void dealPresentCards() override;
     void dealNextPuzzle() override;
+    void dealSameGameAgain() override;
     bool restoreSavedGame() override;
     /// The board keeps the two colours that it was dealt with.
     void playerChanged() override {}
