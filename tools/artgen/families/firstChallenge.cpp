@@ -116,7 +116,8 @@ std::vector<Move> moves() {
           "a "
           "second color."}},
         {{"Long words score more",
-          "Every word scores by its length, as shown above the board. Shorter words are allowed, but score "
+          "Every word scores by its length, as shown above the board. Words of under 4 letters are allowed, "
+          "but score "
           "nothing."},
          drawPointsScale},
         tracing({"Trace a word",
