@@ -138,7 +138,7 @@ void Diagram::pointOut(Square a, Square b) const {
 void Diagram::finger(Square square) const {
     // Off the middle, so that the letter can still be read.
     const Box box = boxOf(square);
-    drawFinger(canvas_, box.centre() + Point{0.2F, 0.24F} * box.width, std::min(box.width * 1.25F, 48.F));
+    drawFinger(canvas_, box.centre() + Point{0.2F, 0.24F} * box.width, box.width);
 }
 
 void Diagram::edges(Sides sides, Color color) const {
