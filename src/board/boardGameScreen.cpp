@@ -194,7 +194,7 @@ void BoardGameScreen::showGameOver(PlayerId winner, const EndTexts& texts) {
     endGame();
     playPaused();
     panels_.at(numberOf(winner) - 1)->showThisPlayerIsWinner();
-    dialogs().open<BoardGameEndPanel>(app(), *this, texts).setY(app().Constants.iPhone5AddY);
+    dialogs().open<BoardGameEndPanel>(app(), *this, texts);
     app().sounds.play(Sound::cheer_end);
 }
 

@@ -158,9 +158,7 @@ void ChallengeScreen::triggerGameEndSequence() {
     const std::string body =
         fmt::format("You completed this in {} words for a bonus of {} points. {}", results.numWords,
                     addCommas(results.bonus), compareWithQuarle(results.total));
-    dialogs()
-        .open<ChallengeEndPanel>(app(), *this, EndTexts{"YOUR SCORE IS " + total + "!", body})
-        .setY(app().Constants.iPhone5AddY);
+    dialogs().open<ChallengeEndPanel>(app(), *this, EndTexts{"YOUR SCORE IS " + total + "!", body});
     HighScoreMgr(platform().documents)
         .newHighScoreChallengeGame(results.total, app().todayShortDate(), playerName(), quarleTotalPoints_);
     app().sounds.play(Sound::cheer_end);

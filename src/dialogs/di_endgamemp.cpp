@@ -9,7 +9,7 @@ namespace glyphspin {
 using namespace constants::dialogue;
 
 BoardGameEndPanel::BoardGameEndPanel(App& app, Listener& screen, const EndTexts& texts)
-    : EndPanel(app, gameovermp, texts) {
+    : EndPanel(app, app.Constants.isIPhone5 ? gameovermp_ip5 : gameovermp, texts) {
     addHomeButton(screen, gameovermpHomebtngfx, gameovermpHomebtnpt);
     addPlayAgainButton(screen, gameovermpAgainbtngfx, gameovermpAgainbtnpt);
     addPostButton(screen, postfacebookmpbtngfx, postfacebookmpbtnpt);

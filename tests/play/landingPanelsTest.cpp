@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "frontend/landingscreen.h"
+#include "play/bigBoardGame.h"
 #include "play/frontDoor.h"
 #include "state/highScoreMgr.h"
 
@@ -55,6 +56,19 @@ TEST(HighScores, AreShownAndClearedForGood) {
     EXPECT_FALSE(game.canPress("solbar"));
     game.wait(350);
     EXPECT_TRUE(game.canPress("solbar"));
+}
+
+TEST(HighScores, OpenOverAPausedGameWhichThenGoesOn) {
+    BigBoardGame game({.size = tallScreen});
+    HighScoreMgr(game.platform.documents).newHighScoreChallengeGame(9000, {2025, 3, 1}, "Cy", 8000);
+    game.enter(GameMode::Challenge);
+    game.waitForBoard();
+    for (const char* id : {"pauseBtn", "hiscoresBtn"}) game.press(id);
+    game.waitForButton("clearscoresBtn");
+    EXPECT_TRUE(game.showsText("You Won"));
+    game.press("closeBtn");
+    game.pressAndPlay("resumeBtn");
+    EXPECT_THAT(game.dialogs(), IsEmpty());
 }
 
 TEST(BoardGamePanel, OpensItsLinksAfterAsking) {

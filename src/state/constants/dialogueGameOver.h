@@ -16,15 +16,16 @@ struct EndPanelLayout {
 };
 
 constexpr EndPanelLayout endPanelLayout(std::string_view bkggfx, float top, float bodyHeight, float fontsize,
-                                        float tableHeight = 0) {
+                                        float tableHeight = 0, float rowHeight = 48) {
     const Box body{20, top + 56, 280, bodyHeight};
     const Box table{18, body.bottom() + 5, 284, tableHeight};
-    const Box row{16, table.bottom() + (tableHeight > 0 ? 8 : 0), 288, 48};
+    const Box row{16, table.bottom() + (tableHeight > 0 ? 8 : 0), 288, rowHeight};
     const Box whole{4, top, 312, row.bottom() + 13 - top};
     return {bkggfx, whole, 44, {{20, top + 6, 280, 41}, 24}, {body, fontsize}, table, row};
 }
 
-/// A slim form that keeps to the foot of the screen, so that the big board stays in view.
+/// A slim form that keeps to the foot of the screen, so that the big board stays in view. A tall screen
+/// has room there for the usual form.
 constexpr EndPanelLayout footPanelLayout(std::string_view bkggfx, float bodyHeight, float rowHeight) {
     const Box row{16, contentHeight - 3 - rowHeight, 288, rowHeight};
     const Box body{12, row.y - 1 - bodyHeight, 296, bodyHeight};
@@ -44,6 +45,8 @@ inline constexpr Box postfacebookbtnpt{224, 0, 64, 48};
 // The board game, whose Post button stands in a black box to the left of the other two.
 
 inline constexpr EndPanelLayout gameovermp = footPanelLayout("gfx/dialogue/gameovermp_bkg.png", 32, 54);
+inline constexpr EndPanelLayout gameovermp_ip5 =
+    endPanelLayout("gfx/dialogue/gameovermp_bkg_ip5.png", 365, 38, 14, 0, 54);
 inline constexpr Box gameovermpblackrect{2, 0, 141, 54};
 inline constexpr TextPlace gameovermppostcaption{{2, 38, 141, 14}, 10, {255, 255, 0}};
 inline constexpr std::string_view postfacebookmpbtngfx = "gfx/btn/gameovermp_post_btn";
@@ -56,6 +59,8 @@ inline constexpr Box gameovermpAgainbtnpt{206, -1, 82, 56};
 // Challenge.
 
 inline constexpr EndPanelLayout ch_gameover = footPanelLayout("gfx/dialogue/ch_gameover_bkg.png", 46, 48);
+inline constexpr EndPanelLayout ch_gameover_ip5 =
+    endPanelLayout("gfx/dialogue/ch_gameover_bkg_ip5.png", 365, 45, 13);
 
 // Frenzy, and Word Skelby Frenzy with one row fewer.
 

@@ -14,8 +14,10 @@ void addEndPanel(Catalogue& catalogue, const EndPanelLayout& layout, const Drawi
     });
 }
 
-void drawPostBox(Canvas& canvas) {
-    canvas.fill(Path::rounded(gameovermpblackrect.moved(gameovermp.buttonRow.topLeft()), 11), black);
+void addBoardGameEndPanel(Catalogue& catalogue, const EndPanelLayout& layout) {
+    const Box postBox = gameovermpblackrect.moved(layout.buttonRow.topLeft());
+    addEndPanel(catalogue, layout,
+                [postBox](Canvas& canvas) { canvas.fill(Path::rounded(postBox, 11), black); });
 }
 
 void drawSponsorThanks(Canvas& canvas) {
@@ -28,8 +30,8 @@ void drawSponsorThanks(Canvas& canvas) {
 }  // namespace
 
 void addGameOverPictures(Catalogue& catalogue) {
-    addEndPanel(catalogue, gameovermp, drawPostBox);
-    for (const auto& layout : {ch_gameover, fr_gameover, wsf_gameover, fi_gameover})
+    for (const auto& layout : {gameovermp, gameovermp_ip5}) addBoardGameEndPanel(catalogue, layout);
+    for (const auto& layout : {ch_gameover, ch_gameover_ip5, fr_gameover, wsf_gameover, fi_gameover})
         addEndPanel(catalogue, layout);
 
     const ButtonLook home{.label = "Home", .icon = Icon::Home, .shape = ButtonShape::Stacked, .textSize = 12};
