@@ -10,6 +10,7 @@
 #include "state/app.h"
 #include "state/constants/game.h"
 #include "state/constants/screen.h"
+#include "state/constants/wordsmade.h"
 
 namespace glyphspin {
 namespace {
@@ -92,6 +93,21 @@ void BigBoardScreen<Base>::putBoardAway() {
 template <class Base>
 Point BigBoardScreen<Base>::returnTimedDialogueXY() const {
     return game::timeddialoguexy;
+}
+
+template <class Base>
+Point BigBoardScreen<Base>::wordsMadePlace() const {
+    const ConstantsHolder& device = this->app().Constants;
+    return constants::wordsmade::wordmadebkgpoint.topLeft() +
+           Point{0, device.iPhone5AddY - device.bottomButtonOffset};
+}
+
+template <class Base>
+void BigBoardScreen<Base>::beginAnimateChipsTheseSquares(WordsMadePanel::Whose whose,
+                                                         const Squares& squares) {
+    const bool secret = whose == WordsMadePanel::Whose::Quarle && !this->isGameEnd();
+    this->app().sounds.play(secret ? Sound::baddink : Sound::highgood);
+    if (!secret) board_->createBlinkingWordSet(squares);
 }
 
 template <class Base>

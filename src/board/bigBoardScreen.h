@@ -33,6 +33,9 @@ public:
     void noUnusedDialogue() final;
     void notAWordDialogue(const Readings& readings) final;
 
+    void beginAnimateChipsTheseSquares(WordsMadePanel::Whose whose, const Squares& squares) final;
+    void stopAnimateChipsTheseSquares() final { board_->destroyBlinkingWordSet(); }
+
     /// Asks whether to start the same game again. No control calls this.
     void resetDialogue();
     void okToResetGame() final;
@@ -51,6 +54,7 @@ protected:
 
     LetterBoardiPhone& board() const final { return *board_; }
     Point returnTimedDialogueXY() const final;
+    Point wordsMadePlace() const final;
     FirstTimeOverlay overlayOf(pref::Flag seen, std::string_view picture) const;
     void showWordMade(const std::string& name, const std::string& word);
     std::optional<PostedPicture> postWithCaption(std::string_view caption) const;

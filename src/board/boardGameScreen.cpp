@@ -131,6 +131,16 @@ std::string BoardGameScreen::nameOf(PlayerId player) const {
 
 void BoardGameScreen::refreshPlayerNamesAndIcons() {
     for (TurnPanel* panel : panels_) panel->refreshPlayerNamesAndIcons();
+    if (wordsMade()) wordsMade()->refreshPlayerNames();
+}
+
+void BoardGameScreen::fillWordsMade(WordsMadePanel& panel) const {
+    for (const PlayerId seat : seatsOf(playMode())) {
+        std::vector<ListedWord> words;
+        for (const PlacedWord& made : app().player(seat).boardGame.words)
+            words.push_back({made.word, made.squares});
+        panel.restoreSavedPlayerWordList(seat, std::move(words));
+    }
 }
 
 void BoardGameScreen::giveTurnTo(PlayerId player) {
@@ -145,6 +155,7 @@ void BoardGameScreen::squareTakenDialogue() {
 bool BoardGameScreen::recordWordResults(const PlacedWord& made, const ChipGroups& chips) {
     const PlayerId player = whoIsCurrPlayer();
     app().player(player).recordMPWordAndPositions(made.word, made.squares, chips.squaresOwned());
+    if (wordsMade()) wordsMade()->addWordToMadeList(player, {made.word, made.squares});
     if (const std::optional<Sides> sides = chips.touchingSides()) {
         triggerGameEndSequence(player, *sides);
         return true;
@@ -195,6 +206,7 @@ void BoardGameScreen::showGameOver(PlayerId winner, const EndTexts& texts) {
     playPaused();
     panels_.at(numberOf(winner) - 1)->showThisPlayerIsWinner();
     dialogs().open<BoardGameEndPanel>(app(), *this, texts);
+    offerWordsMadeAtGameEnd();
     app().sounds.play(Sound::cheer_end);
 }
 

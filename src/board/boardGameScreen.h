@@ -42,6 +42,7 @@ private:
     void build() override;
     FirstTimeOverlay firstTimeOverlay() const override;
     void beginNewGame() override;
+    void fillWordsMade(WordsMadePanel& panel) const override;
     /// Between these two no clock runs and no panel blinks.
     void playPaused() override;
     void playResumed() override;

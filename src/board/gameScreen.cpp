@@ -7,6 +7,7 @@
 #include "platform/picture.h"
 #include "platform/platform.h"
 #include "state/app.h"
+#include "state/constants/wordsmade.h"
 #include "state/sceneNames.h"
 #include "state/textUtils.h"
 
@@ -78,10 +79,51 @@ void GameScreen::toggleMainGameButtons(bool on) {
 void GameScreen::toggleGameAndButtons(bool on) {
     board().setActive(on);
     toggleMainGameButtons(on);
+    toggleWordsMade(on);
 }
 
 void GameScreen::toggleGameOverDialogueButtons(bool on) {
+    possiblyToggleGameEndDialogueButtons(on);
+    toggleWordsMade(on);
+}
+
+void GameScreen::toggleGameAndButtonsIfNotGameEnd(bool on) {
+    if (isGameEnd_) return;
+    board().setActive(on);
+    toggleMainGameButtons(on);
+}
+
+void GameScreen::possiblyToggleGameEndDialogueButtons(bool on) {
     for (EndPanel* panel : childrenOf<EndPanel>()) panel->toggleButtons(on);
+}
+
+WordsMadePanel& GameScreen::createWordsMadePanel() {
+    if (wordsMade_) return *wordsMade_;
+    wordsMade_ = &add<WordsMadePanel>(app_, *this, playMode_, wordsMadePlace());
+    refillWordsMade();
+    toggleWordsMade(board().active() || isGameEnd_);
+    return *wordsMade_;
+}
+
+Point GameScreen::wordsMadePlace() const {
+    return constants::wordsmade::outOfSight;
+}
+
+void GameScreen::refillWordsMade() {
+    if (!wordsMade_) return;
+    wordsMade_->resetWordsMadeForNewGame();
+    fillWordsMade(*wordsMade_);
+}
+
+void GameScreen::toggleWordsMade(bool on) {
+    if (!wordsMade_) return;
+    wordsMade_->setActive(on);
+    if (on) wordsMade_->toFront();
+}
+
+void GameScreen::offerWordsMadeAtGameEnd() {
+    refillWordsMade();
+    toggleWordsMade(true);
 }
 
 void GameScreen::showOverlayIfNeeded(const FirstTimeOverlay& overlay, Action next) {
@@ -111,6 +153,7 @@ void GameScreen::clickedBeginNewFromResumeSaveDialogue() {
 
 void GameScreen::deal(Action onDealt) {
     toggleGameAndButtons(false);
+    refillWordsMade();
     board().deal([this, onDealt = std::move(onDealt)] {
         toggleGameAndButtons(true);
         onDealt();
@@ -134,6 +177,8 @@ void GameScreen::playerClickedClear() {
 
 void GameScreen::showBanner(const BannerMessage& message) {
     showTimedDialogue(app_, *this, message, app_.GBL.currPlayer, returnTimedDialogueXY());
+    // Banners rest where the panel's button is.
+    if (wordsMade_) wordsMade_->toFront();
 }
 
 void GameScreen::killTimedDialoguesShowing() {

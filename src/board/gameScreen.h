@@ -6,6 +6,7 @@
 
 #include "board/letterBoardBase.h"
 #include "controls/dialogue_timed.h"
+#include "controls/wordsMadePanel.h"
 #include "dialogs/di_dictionary.h"
 #include "dialogs/di_facebook.h"
 #include "dialogs/di_help.h"
@@ -38,7 +39,8 @@ class GameScreen : public Scene,
                    public DictionaryDialog::Listener,
                    public FacebookDialog::Listener,
                    public ResumeDialog::Listener,
-                   public EndPanel::Listener {
+                   public EndPanel::Listener,
+                   public WordsMadePanel::Listener {
 public:
     void enter() final;
     void clean() override;
@@ -51,6 +53,12 @@ public:
     virtual void toggleMainGameButtons(bool on);
     void toggleGameAndButtons(bool on);
     void toggleGameOverDialogueButtons(bool on) override;
+
+    /// Adds the words-made panel, which from then on follows the game. Nothing in the game calls this.
+    WordsMadePanel& createWordsMadePanel();
+    /// Unlike the toggles above, these two leave the words-made panel as it is.
+    void toggleGameAndButtonsIfNotGameEnd(bool on) final;
+    void possiblyToggleGameEndDialogueButtons(bool on) final;
 
     void killTimedDialoguesShowing() override;
     void newLettersForWordDisplay(std::string_view letters) override;
@@ -84,12 +92,17 @@ protected:
     virtual void playResumed() {}
     /// The top-left corner at which banners rest.
     virtual Point returnTimedDialogueXY() const = 0;
+    virtual Point wordsMadePlace() const;
+    /// Lists the game so far in the emptied panel.
+    virtual void fillWordsMade(WordsMadePanel& /*panel*/) const {}
 
     // What they are built from.
 
     App& app() const { return app_; }
     DialogHost& dialogs() { return dialogs_; }
     WordDisplay& wordDisplay() const { return wordDisplay_; }
+    /// None unless it was created.
+    WordsMadePanel* wordsMade() const { return wordsMade_; }
     /// Lies behind the background, which has a clear window for the board.
     Group& boardLayer() const { return boardLayer_; }
     void setBackground(std::string_view picture, std::string_view tallPicture);
@@ -121,6 +134,8 @@ protected:
 
     /// The game is over: the saved game is wiped, board and buttons go off and the banners leave.
     void endGame();
+    /// Lets the words be looked through over the end panel, which has just opened.
+    void offerWordsMadeAtGameEnd();
     /// The next game is about to be dealt: counts it and empties the strip.
     void prepareNextGame();
     void wipeSavedGame();
@@ -142,6 +157,8 @@ private:
     void offerResumeOrBegin();
     void pauseUnderDialog();
     void logBeginning();
+    void refillWordsMade();
+    void toggleWordsMade(bool on);
 
     App& app_;
     GameMode playMode_;
@@ -151,6 +168,7 @@ private:
     Group& boardLayer_;
     Group& backgroundLayer_;
     WordDisplay& wordDisplay_;
+    WordsMadePanel* wordsMade_ = nullptr;
 };
 
 }  // namespace glyphspin

@@ -25,10 +25,18 @@ constexpr BigBoardStyle challengeStyle{.board = {.postsLongestWord = true},
 constexpr Millis stageHold = 150000;
 constexpr Millis notLeftRightHold = 12000;
 
-int authorsTotal(const ChallengePuzzle& puzzle) {
+std::vector<ListedWord> authorsWords(const ChallengePuzzle& puzzle) {
+    std::vector<ListedWord> words;
+    for (const auto* answers : {&puzzle.across, &puzzle.down}) {
+        for (const auto& [word, squares] : *answers)
+            words.push_back({word, squares, returnChallengeWordPointe(word)});
+    }
+    return words;
+}
+
+int totalOf(const std::vector<ListedWord>& answers) {
     std::vector<std::string> words;
-    for (const PlacedWord& answer : puzzle.across) words.push_back(answer.word);
-    for (const PlacedWord& answer : puzzle.down) words.push_back(answer.word);
+    for (const ListedWord& answer : answers) words.push_back(answer.word);
     return challengeTotal(words);
 }
 
@@ -49,7 +57,8 @@ bool ChallengeScreen::adoptPuzzle(std::string_view text) {
     const std::optional<ChallengePuzzle> puzzle = parseChallengeXML(text);
     if (!puzzle || !loadBoardXML(puzzle->cardOrder)) return false;
     quarleNumWords_ = puzzle->totalAnswers();
-    quarleTotalPoints_ = authorsTotal(*puzzle);
+    quarleWords_ = authorsWords(*puzzle);
+    quarleTotalPoints_ = totalOf(quarleWords_);
     return true;
 }
 
@@ -111,6 +120,13 @@ void ChallengeScreen::showChallengeSavedWords() {
     showStageBanner();
 }
 
+void ChallengeScreen::fillWordsMade(WordsMadePanel& panel) const {
+    std::vector<ListedWord> words;
+    for (const ChallengeWord& made : record().words) words.push_back({made.word, made.squares, made.points});
+    panel.restoreSavedPlayerWordList(playerID(), std::move(words));
+    panel.fillQuarleTextField(quarleWords_, !isGameEnd());
+}
+
 void ChallengeScreen::showStageBanner() {
     const bool first = stages_.challengeStage == ChallengeStage::LeftRight;
     showBanner({first ? BannerKind::ChallengeLeftRight : BannerKind::ChallengeTopBottom, stageHold});
@@ -128,6 +144,7 @@ bool ChallengeScreen::recordWordResults(const PlacedWord& made, const ChipGroups
         made.word, made.squares, before, after != ChallengeStage::LeftRight);
     panel_->changeChallengeWords(result.numWords);
     panel_->showBonus(result.bonusMessage);
+    if (wordsMade()) wordsMade()->addWordToMadeList(playerID(), {made.word, made.squares, result.points});
     if (after == ChallengeStage::Over) {
         triggerGameEndSequence();
         return true;
@@ -159,6 +176,7 @@ void ChallengeScreen::triggerGameEndSequence() {
         fmt::format("You completed this in {} words for a bonus of {} points. {}", results.numWords,
                     addCommas(results.bonus), compareWithQuarle(results.total));
     dialogs().open<ChallengeEndPanel>(app(), *this, EndTexts{"YOUR SCORE IS " + total + "!", body});
+    offerWordsMadeAtGameEnd();
     HighScoreMgr(platform().documents)
         .newHighScoreChallengeGame(results.total, app().todayShortDate(), playerName(), quarleTotalPoints_);
     app().sounds.play(Sound::cheer_end);

@@ -28,6 +28,7 @@ private:
     void dealNextPuzzle() override;
     void dealSameGameAgain() override;
     bool restoreSavedGame() override;
+    void fillWordsMade(WordsMadePanel& panel) const override;
     /// The board keeps the two colours that it was dealt with.
     void playerChanged() override {}
     void clickedHomeFromGameScreen() override;
@@ -42,6 +43,7 @@ private:
 
     ChallengeStages stages_;
     ChallengePanel* panel_ = nullptr;
+    std::vector<ListedWord> quarleWords_;
     int quarleNumWords_ = 0;
     int quarleTotalPoints_ = 0;
 };

@@ -91,6 +91,7 @@ void SoloScreen::startNextPuzzle() {
 }
 
 void SoloScreen::refreshPlayerNamesAndIcons() {
+    if (wordsMade()) wordsMade()->refreshPlayerNames();
     const PlayerId chosen = app().prefObject.getPref(pref::defaultSolPlayer);
     if (chosen == playerID()) return scorePanel_->refreshPlayerNamesAndIcons();
     app().player(chosen).transferGameFrom(currPlayerObj());

@@ -43,12 +43,22 @@ void BigBoardGame::enterWithKnownCards(GameMode mode, int clockSeconds) {
     pressAndPlay("resumeBtn");
 }
 
+void BigBoardGame::handOverTo(PlayerId player) {
+    for (const std::string_view id :
+         std::array<std::string_view, 4>{"pauseBtn", "identityBtn", textOf(player), "closeBtn"}) {
+        waitForButton(id);
+        press(id);
+    }
+    pressAndPlay("resumeBtn");
+}
+
 bool BigBoardGame::magnified() {
     return showsPicture(constants::letterboard::horizontalbar.indicator);
 }
 
 void BigBoardGame::bringIntoView(Square target) {
-    if (!magnified()) tapSquare(target);
+    // On a tablet the touch that zooms in would select the square too.
+    if (!magnified() && app().Constants.isIPhone) tapSquare(target);
     while (!square(target).inView) {
         const Point middle = platform.stage().toStage(constants::letterboard::stagepospt.centre());
         const Point away = square(target).centre - middle;

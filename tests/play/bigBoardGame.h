@@ -20,10 +20,19 @@ public:
     /// Enters a board game in which the first Challenge's cards are dealt, so that its words can be played.
     void enterWithKnownCards(GameMode mode, int clockSeconds = 0);
 
+    /// Chooses another player for a Challenge in play, by way of the pause menu.
+    void handOverTo(PlayerId player);
+
     /// Zooms in and drags, as need be, until the square can be tapped.
     void bringIntoView(Square square);
     void traceAnywhere(const Squares& squares);
     void play(const Squares& squares);
+
+    /// The live scene, for reaching what no control opens.
+    template <class Screen>
+    Screen& live() {
+        return dynamic_cast<Screen&>(*platform.scenes().current());
+    }
 
     bool magnified();
     /// Of every square, in one text.

@@ -2,6 +2,7 @@
 
 #include "play/bigBoardGame.h"
 #include "state/highScoreMgr.h"
+#include "state/sceneNames.h"
 
 namespace glyphspin::test {
 namespace {
@@ -89,6 +90,46 @@ TEST(Challenge, FewerWordsThanTheAuthorsWin) {
     game.press("postfacebookBtnt");
     game.waitUntil([&] { return game.platform.documents.exists("facebookgraphic.jpg"); },
                    "the picture to post");
+}
+
+TEST(Challenge, ASaveWhoseWordsAreNotOnItsPuzzleIsRefusedAndKept) {
+    BigBoardGame game;
+    const PlacedWord& fits = game.puzzle.across[0];
+    const ChallengeRecord words{.words = {{fits.word, fits.squares}, {"ZZZZZZ", fits.squares}}};
+    const ChallengeGameSave save{{"puzzles/glychallenge120101.xml", Directory::Resource},
+                                 {PlayerId::P1, "Ann", words}};
+    game.app().saveObject.saveChallengeGame(GameSubtype::Essential, save);
+    game.enter(mode);
+    game.waitForButton("resumeBtn");
+    game.press("resumeBtn");
+
+    ASSERT_TRUE(game.peek().alert);
+    EXPECT_EQ(game.peek().alert->title, "LOADING PROBLEM");
+    EXPECT_THAT(game.peek().alert->message, HasSubstr("FILE:puzzles/glychallenge120101.xml"));
+    game.platform.alerts().choose(1);
+    game.waitForScene(scene::landingscreen);
+
+    BigBoardGame relaunched({.documents = game.documentsFolder()});
+    EXPECT_EQ(relaunched.app().saveObject.returnSavedChallengeData(GameSubtype::Essential), save);
+}
+
+TEST(Challenge, IsResumedAndFinishedByThePlayerItWasHandedTo) {
+    BigBoardGame game;
+    begin(game);
+    playAll(game, game.puzzle.across);
+    game.handOverTo(PlayerId::P2);
+    game.play(game.puzzle.down[0].squares);
+    game.press("closeBtn");
+
+    game.enter(mode);
+    game.pressAndPlay("resumeBtn");
+    EXPECT_TRUE(game.showsText("Bob"));
+    EXPECT_THAT(game.banners(), ElementsAre("chall_TtoB"));
+    EXPECT_EQ(game.square(game.puzzle.across[0].squares[0]).owner, "p2");
+    EXPECT_EQ(game.square(game.puzzle.down[0].squares[0]).owner, "p1");
+    playAll(game, {game.puzzle.down.begin() + 1, game.puzzle.down.end()});
+    EXPECT_THAT(HighScoreMgr(game.platform.documents).best(mode, 5),
+                ElementsAre(HighScoreEntry{mode, 17000, game.app().todayShortDate(), "Bob", 17000}));
 }
 
 TEST(Challenge, NamesTheFileThatCannotBeRead) {

@@ -14,17 +14,12 @@ using testing::IsEmpty;
 constexpr GameMode mode = GameMode::Mp2;
 
 template <class Screen>
-Screen& screenOf(Harness& game) {
-    return dynamic_cast<Screen&>(*game.platform.scenes().current());
-}
-
-template <class Screen>
 void expectRestart(BigBoardGame& game) {
     const std::string empty = game.lettersAndOwners();
     game.play(game.puzzle.across[0].squares);
     const std::string played = game.lettersAndOwners();
     for (const auto& [answer, board] : {std::pair{"cancelBtn", played}, {"okBtn", empty}}) {
-        screenOf<Screen>(game).resetDialogue();
+        game.live<Screen>().resetDialogue();
         EXPECT_FALSE(game.canPress("pauseBtn"));
         game.pressAndPlay(answer);
         EXPECT_EQ(game.lettersAndOwners(), board) << answer;
@@ -52,7 +47,7 @@ TEST(ReturnPrompt, LeavesOnlyAfterOKAndTurnsUprightFirst) {
     game.enterWithKnownCards(mode);
     game.press("rotateScreenBtn");
     game.wait(600);
-    auto& screen = screenOf<BoardGameScreen>(game);
+    auto& screen = game.live<BoardGameScreen>();
     DialogHost host(screen);
     host.open<ReturnPrompt>(game.app(), screen);
     game.pressAndPlay("cancelBtn");
@@ -68,7 +63,7 @@ TEST(ResignDialog, GivingUpCountsTheGameAndTakesThePauseMenuAway) {
     game.enterWithKnownCards(mode);
     const auto resign = [&](std::string_view answer) {
         if (game.dialogs().empty()) game.press("pauseBtn");
-        auto& screen = screenOf<BoardGameScreen>(game);
+        auto& screen = game.live<BoardGameScreen>();
         screen.childrenOf<PauseDialog>().at(0)->showResignDialogue(screen);
         game.wait(350);
         game.press(answer);
