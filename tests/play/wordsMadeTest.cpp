@@ -170,6 +170,15 @@ TEST_F(WordsMadeTest, TheAuthorsWordsStaySecretUntilTheChallengeIsOver) {
     EXPECT_TRUE(showsText("Cy's Words: Quarle Venmark's Words: XX"));
 }
 
+TEST_F(WordsMadeTest, StaysOutOfSightInAModeThatHasNoColumns) {
+    enter(GameMode::Finder);
+    waitForBoard();
+    createPanel();
+    press("pauseBtn");
+    pressAndPlay("newpuzzleBtn");
+    EXPECT_FALSE(showsPicture("wordsmade"));
+}
+
 TEST_F(WordsMadeTest, ATimeOutSendsItDownAndEndsTheHold) {
     enterWithKnownCards(GameMode::Mps3, 3);
     createPanel().addWordToMadeList(P1, numbered(1).front());
