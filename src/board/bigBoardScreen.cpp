@@ -6,6 +6,7 @@
 #include "board/postedPicture.h"
 #include "board/readings.h"
 #include "controls/wordDisplay.h"
+#include "platform/console.h"
 #include "platform/picture.h"
 #include "state/app.h"
 #include "state/constants/game.h"
@@ -138,6 +139,7 @@ void BigBoardScreen<Base>::showWordMade(const std::string& name, const std::stri
 
 template <class Base>
 std::optional<PostedPicture> BigBoardScreen<Base>::postWithCaption(std::string_view caption) const {
+    console("GOT HERE - letterBoard returnLastWordGraphicForFacebook");
     return buildPostedPicture(this->app(), *board_, caption, {.smallTile = 16});
 }
 

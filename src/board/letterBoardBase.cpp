@@ -91,9 +91,7 @@ void LetterBoardBase::placeChips(const Squares& squares, PlayerId player) {
 }
 
 void LetterBoardBase::changeAllChipsToThisOwner(PlayerId player) {
-    for (LetterSquare* square : squares_) {
-        if (square->owner()) square->setOwnerPlaceChip(player);
-    }
+    for (LetterSquare* square : squares_) square->changeOwnerIfChipShowing(player);
 }
 
 void LetterBoardBase::createHintBlinkSet(std::string_view mask, const Squares& path) {

@@ -29,7 +29,7 @@ LetterBoardiPhone::LetterBoardiPhone(App& app, BoardHost& host, ConnectionBoardH
       zoom_(*this, scrollBars),
       magnifyOK_(app.prefObject.getPref(pref::allowZoom)) {
     onTap([this](const Tap& tap) {
-        tapped(tap);
+        boardTapListener(tap);
         return true;
     });
 }
@@ -65,7 +65,7 @@ void LetterBoardiPhone::createBlinkingWordSet(const Squares& squares) {
 }
 
 bool LetterBoardiPhone::acceptsPress(Square pressed) {
-    const std::optional<PlayerId> owner = square(pressed).owner();
+    const std::optional<PlayerId> owner = square(pressed).returnOwner();
     if (!owner || owner == tracingPlayer()) return true;
     showRedX(pressed);
     game_.squareTakenDialogue();
@@ -93,7 +93,7 @@ void LetterBoardiPhone::playerClickedEnter() {
 }
 
 bool LetterBoardiPhone::traceHasUnowned() const {
-    return std::ranges::any_of(trace(), [this](Square traced) { return !square(traced).owner(); });
+    return std::ranges::any_of(trace(), [this](Square traced) { return !square(traced).returnOwner(); });
 }
 
 void LetterBoardiPhone::resetAfterErrantWord(Sound sound) {
@@ -192,7 +192,7 @@ void LetterBoardiPhone::pressWhereTouchBegan(const Touch& touch) {
     if (const std::optional<Square> square = squareUnder(touch.start)) thisLetterTouched(*square);
 }
 
-void LetterBoardiPhone::tapped(const Tap& tap) {
+void LetterBoardiPhone::boardTapListener(const Tap& tap) {
     // The tap that zooms in does not count, or a quick tap on the same letter would zoom out again.
     const bool counts = magnifyOK_ && beganMagnified_;
     const bool isDouble = counts && tappedOnce_ && tap.count > 1;

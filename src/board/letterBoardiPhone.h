@@ -86,7 +86,7 @@ private:
     void touchMoved(const Touch& touch);
     void touchEnded(const Touch& touch);
     void pressWhereTouchBegan(const Touch& touch);
-    void tapped(const Tap& tap);
+    void boardTapListener(const Tap& tap);
     void zoomInWithAnimation(Point onScreen, Square square);
 
     PlayerId tracingPlayer() const override { return game_.whoIsCurrPlayer(); }

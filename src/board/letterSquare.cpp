@@ -22,6 +22,10 @@ void LetterSquare::setOwnerPlaceChip(PlayerId owner) {
     chip_->toBack();
 }
 
+void LetterSquare::changeOwnerIfChipShowing(PlayerId owner) {
+    if (owner_) setOwnerPlaceChip(owner);
+}
+
 void LetterSquare::resetSquareToUnowned() {
     chip_.remove();
     owner_.reset();

@@ -12,8 +12,9 @@ class LetterSquare : public Group {
 public:
     LetterSquare(Platform& platform, Box box);
 
-    std::optional<PlayerId> owner() const { return owner_; }
+    std::optional<PlayerId> returnOwner() const { return owner_; }
     void setOwnerPlaceChip(PlayerId owner);
+    void changeOwnerIfChipShowing(PlayerId owner);
     void resetSquareToUnowned();
 
     /// Blinks as number `place`, from 1, of a hint of `count` squares, so that a light runs along the hint.

@@ -56,8 +56,8 @@ void widen(int& first, int& last, int count) {
 }
 
 /// Its origin is its top-left corner.
-std::unique_ptr<Group> buildWordGraphic(const LetterBoardBase& board, const Squares& word, float tile,
-                                        float border, bool wordChipsOnly) {
+std::unique_ptr<Group> buildWordGraphicForPosting(const LetterBoardBase& board, const Squares& word,
+                                                  float tile, float border, bool wordChipsOnly) {
     const SquareBounds span = postedBounds(board.layout().grid, word);
     auto graphic = std::make_unique<Group>(board.platform());
     graphic->add<Rect>(Box{0, 0, (span.maxcol - span.mincol + 1) * tile + border,
@@ -70,7 +70,7 @@ std::unique_ptr<Group> buildWordGraphic(const LetterBoardBase& board, const Squa
             const Square square{row, col};
             const Box box{1 + (col - span.mincol) * tile, 1 + (row - span.minrow) * tile, tile, tile};
             tiles.add<Picture>(letterPicture(board.letters().at(square)), box);
-            const std::optional<PlayerId> owner = board.square(square).owner();
+            const std::optional<PlayerId> owner = board.square(square).returnOwner();
             if (owner && (!wordChipsOnly || contains(word, square)))
                 chips.add<Picture>(chipPicture(*owner), box);
         }
@@ -92,8 +92,9 @@ std::optional<PostedPicture> buildPostedPicture(App& app, const LetterBoardBase&
     if (app.GBL.lastWordMade.empty() || app.GBL.lastSquarePropArray.empty()) return std::nullopt;
     const bool small = app.platform.device.contentScale < 0.75F;
     const PostLayout& layout = small ? smallLayout : normalLayout;
-    auto graphic = buildWordGraphic(board, app.GBL.lastSquarePropArray, small ? style.smallTile : normalTile,
-                                    layout.wordBorder, style.wordChipsOnly);
+    auto graphic =
+        buildWordGraphicForPosting(board, app.GBL.lastSquarePropArray, small ? style.smallTile : normalTile,
+                                   layout.wordBorder, style.wordChipsOnly);
     const Size wordSize = graphic->localBounds().size();
     const Box frame{0, 0, layout.sideWidth + wordSize.width + layout.padding,
                     std::max(layout.minHeight, 40 + wordSize.height) + layout.padding};

@@ -65,6 +65,7 @@ std::optional<LetterGrid> readLetterGrid(const XmlElement& fields, Grid grid) {
 }
 
 std::optional<PlacedWord> readPlacedWord(std::string word, std::string_view numbers, Grid grid) {
+    word = upperCase(word);
     auto squares = squaresAt(grid, posArrayFromPosString(numbers));
     if (!isCapitalWord(word) || !squares || squares->size() != word.size()) return std::nullopt;
     return PlacedWord{std::move(word), std::move(*squares)};

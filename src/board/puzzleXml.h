@@ -35,8 +35,8 @@ struct XmlElement {
 /// The fields Width, Height and Grid of an element. None unless all three describe `grid`.
 [[nodiscard]] std::optional<LetterGrid> readLetterGrid(const XmlElement& fields, Grid grid);
 
-/// None unless the word is in capitals and the list has the number of one of the grid's squares for each
-/// letter.
+/// The word comes back in capitals. None unless the list has the number of one of the grid's squares for each
+/// of its letters.
 [[nodiscard]] std::optional<PlacedWord> readPlacedWord(std::string word, std::string_view numbers, Grid grid);
 
 }  // namespace glyphspin

@@ -43,7 +43,7 @@ void TracingBoard::thisLetterTouched(Square square) {
     if (!acceptsPress(square)) return;
     if (!trace_.empty() && trace_.back() == square) {
         app().sounds.play(Sound::dink1);
-        return eraseLastSquare();
+        return eraseLastSquareInArray();
     }
     app().sounds.play(Sound::tick_light);
     pressed_ = square;
@@ -66,7 +66,7 @@ void TracingBoard::finishLetterTouch(std::optional<Square> square) {
 
 void TracingBoard::dropTrace() {
     trace_.clear();
-    outline_.remove();
+    curroutline_.remove();
     dropPress();
     destroyHintBlinkSet();
 }
@@ -83,7 +83,7 @@ void TracingBoard::addSquare(Square square) {
     squareAdded(square);
 }
 
-void TracingBoard::eraseLastSquare() {
+void TracingBoard::eraseLastSquareInArray() {
     trace_.pop_back();
     if (trace_.empty()) {
         dropTrace();
@@ -96,8 +96,8 @@ void TracingBoard::eraseLastSquare() {
 }
 
 void TracingBoard::showTrace() {
-    outline_.remove();
-    outline_ = add<WordOutline>(*this, trace_, tracingPlayer());
+    curroutline_.remove();
+    curroutline_ = add<WordOutline>(*this, trace_, tracingPlayer());
     host().newLettersForWordDisplay(tracedWord());
     if (trace_.size() >= 2) app().GBL.lastWord = tracedWord();
 }

@@ -46,12 +46,12 @@ protected:
 
 private:
     void addSquare(Square square);
-    void eraseLastSquare();
+    void eraseLastSquareInArray();
     void showTrace();
 
     Squares trace_;
     std::optional<Square> pressed_;
-    Ref<DisplayObject> outline_;
+    Ref<DisplayObject> curroutline_;
 };
 
 }  // namespace glyphspin

@@ -13,7 +13,8 @@ std::optional<CardOrder> makeCardOrderArray(std::string_view text) {
     std::vector<int> faces;
     for (const std::string& entry : split(text, ',')) {
         if (entry.empty()) continue;
-        if (const auto face = stripZeroesReturnNum(entry.substr(1, 3))) faces.push_back(*face);
+        const auto face = stripZeroesReturnNum(trimLeadTrailSpaces(entry.substr(1, 3)));
+        if (face) faces.push_back(*face);
     }
     CardOrder order{};
     if (faces.size() != order.size()) return std::nullopt;

@@ -33,6 +33,8 @@ AnswerPages::AnswerPages(App& app, const AnswerSlots& slots, const FinderLayout&
     const auto& numbering = constants::pageindicator::pagenumbers;
     indicators_ = &add<PageIndicators>(numbering, std::min(slots.count(), numbering.last),
                                        layout.screen().panelindicatorpt);
+    indicators_->setScale(
+        std::min(1.0F, constants::finder::panelindicatorwidth / indicators_->bounds().width));
     setPageIndicators();
 }
 

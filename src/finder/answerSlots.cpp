@@ -28,9 +28,15 @@ const Patterns& patternsFor(std::size_t letters) {
     return revealPatterns[std::clamp(letters, shortest, revealPatterns.back()[0].size()) - shortest];
 }
 
-bool touchesFourCorners(Grid grid, const Squares& trace) {
+bool checkTouchesFourCorners(Grid grid, const Squares& trace) {
     const Squares corners{{1, 1}, {1, grid.width}, {grid.height, 1}, {grid.height, grid.width}};
     return std::ranges::all_of(corners, [&](Square corner) { return contains(trace, corner); });
+}
+
+/// The count of hints stays where it is.
+void swapEssentialData(AnswerSlot& first, AnswerSlot& second) {
+    std::swap(first, second);
+    std::swap(first.numHints, second.numHints);
 }
 
 }  // namespace
@@ -47,7 +53,7 @@ std::string hintMask(std::string_view word, int hint) {
 
 bool meetsDirectionRule(const FinderAnswer& answer, Grid grid, const Squares& trace) {
     using enum AnswerDirection;
-    if (answer.direction == FourCorners) return touchesFourCorners(grid, trace);
+    if (answer.direction == FourCorners) return checkTouchesFourCorners(grid, trace);
     if (trace.front() == answer.squares.front() && trace.back() == answer.squares.back()) return true;
     const bool across = answer.direction == LeftRight || answer.direction == RightLeft;
     return across ? joinsLeftRight(grid, trace) : joinsTopBottom(grid, trace);
@@ -55,7 +61,7 @@ bool meetsDirectionRule(const FinderAnswer& answer, Grid grid, const Squares& tr
 
 std::string AnswerSlot::shown() const {
     if (answered()) return found;
-    return numHints > 0 ? hintMask(answer.word, numHints) : std::string(answer.word.size(), '_');
+    return lastHintNum > 0 ? hintMask(answer.word, lastHintNum) : std::string(answer.word.size(), '_');
 }
 
 AnswerSlots::AnswerSlots(const FinderPuzzle& puzzle, FinderRound round)
@@ -123,6 +129,7 @@ void AnswerSlots::changeMultiplier(int multiplier) {
 
 void AnswerSlots::takeHint(int number) {
     AnswerSlot& slot = slots_.at(number - 1);
+    ++slot.lastHintNum;
     ++slot.numHints;
     slot.bonusX = std::max(1, slot.bonusX - 1);
 }
@@ -150,7 +157,7 @@ int AnswerSlots::fill(const std::string& word) {
     const std::optional<int> own = slotOf(word);
     const int number = round_ == FinderRound::R2 ? nextOpen(1).value() : own.value();
     // An answer whose own slot went to another word stays there, and fills this one as that word did.
-    if (own > number) std::swap(slots_[*own - 1], slots_[number - 1]);
+    if (own > number) swapEssentialData(slots_[*own - 1], slots_[number - 1]);
     slots_[number - 1].found = word;
     return number;
 }

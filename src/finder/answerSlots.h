@@ -23,6 +23,9 @@ struct AnswerSlot {
     FinderAnswer answer;
     /// The word that filled the slot, which in round 2 need not be its answer. Empty while it is open.
     std::string found;
+    /// The hint that the answer shows, from 1; 0 before the first.
+    int lastHintNum = 0;
+    /// The hints that this slot is charged for.
     int numHints = 0;
     int bonusX = highestMultiplier;
     int ttlPoints = 0;
@@ -41,7 +44,7 @@ struct TraceVerdict {
 };
 
 /// The rules of one Finder round. Slots are numbered from 1, like the pages that show them. In round 2 they
-/// fill from the first in the order found, and an answer takes its hints and its multiplier along.
+/// fill from the first in the order found, and an answer takes its hint and its multiplier along.
 class AnswerSlots {
 public:
     using WordTest = std::function<bool(const std::string&)>;

@@ -1,5 +1,6 @@
 #include "finder/finderAnswerGroupiPhone.h"
 
+#include "dialogs/dialogText.h"
 #include "finder/finderLayout.h"
 #include "platform/picture.h"
 #include "platform/platform.h"
@@ -70,8 +71,11 @@ void AnswerPanel::placeClueText(App& app, std::string_view clue) {
     const auto& [box, fontsize, textcolor] = cluetextpointr1;
     const TextStyle style{app.Constants.Frutiger67BC, fontsize, textcolor};
     const float width = evenWrapWidth(platform(), clue, style, box.width);
-    const auto& text = add<WrappedText>(clue, style, width, box.centre(), fontsize + 1);
+    auto& text = add<WrappedText>(clue, style, width, box.centre(), fontsize + 1);
     if (text.children().size() == 1) row_.y -= onelinededuct;
+    if (text.children().size() <= 2 && text.bounds().width <= box.width) return;
+    text.remove();
+    addParagraph(*this, clue, style.font, cluetextpointr1);
 }
 
 void AnswerPanel::displayThisAnswer(std::string_view letters) {

@@ -43,7 +43,7 @@ int FinderTimer::returnSeconds() const {
 
 void FinderTimer::setSavedTimerInfo(const FinderTimerInfo& info) {
     clock_->setNewSecondsPauseClock(info.clocksecs);
-    showBonusX(info.currmultiple);
+    setBonusXAndResetProgress(info.currmultiple);
     setProgressBar(info.timerpercent);
     if (bonusX_ < highestMultiplier) screen_.broadCastBonusChange(bonusX_);
 }
@@ -51,16 +51,17 @@ void FinderTimer::setSavedTimerInfo(const FinderTimerInfo& info) {
 void FinderTimer::finishedIncrementDecrementBonus() {
     if (bonusX_ == 1) return;
     screen_.redTimeExpireSFX(position() + timerbkgpt.box.centre());
-    showBonusX(bonusX_ - 1);
-    setProgressBar(0);
+    setBonusXAndResetProgress(bonusX_ - 1);
     screen_.broadCastBonusChange(bonusX_);
 }
 
-void FinderTimer::showBonusX(int multiplier) {
+void FinderTimer::setBonusXAndResetProgress(int multiplier) {
     bonusX_ = multiplier;
     badge_->setName(multiplierPicture(multiplier));
     bar_->setVisible(multiplier > 1);
-    if (multiplier > 1) bar_->setName(progressBarPicture(multiplier));
+    if (multiplier == 1) return;
+    bar_->setName(progressBarPicture(multiplier));
+    setProgressBar(0);
 }
 
 void FinderTimer::setProgressBar(double fraction) {

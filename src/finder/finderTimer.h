@@ -37,7 +37,7 @@ public:
 
 private:
     void finishedIncrementDecrementBonus();
-    void showBonusX(int multiplier);
+    void setBonusXAndResetProgress(int multiplier);
     void setProgressBar(double fraction);
 
     Listener& screen_;

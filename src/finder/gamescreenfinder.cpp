@@ -100,6 +100,11 @@ void FinderScreen::clickedContinueFromRoundEnd() {
     wipeOldRoundBeginNew({puzzle_, nextRound(round())});
 }
 
+void FinderScreen::newPuzzleClickedFromPause() {
+    wipeSavedGame();
+    startNextPuzzle();
+}
+
 void FinderScreen::dealNextPuzzle() {
     wipeOldRoundBeginNew({puzzle_, FinderRound::R1});
 }
@@ -122,9 +127,11 @@ void FinderScreen::thisClueAnswered(const PlacedWord& made) {
     pages_->refresh();
     pages_->showAnswered(answer.answerNumber);
     add<SpinFade>(constants::effects::greenstarsgfx, pages_->middle() + Point{0, 10});
+    const bool allFound = slots_->checkAllCluesAnswered();
+    wordDisplay().displayInfoMessage(
+        allFound ? "Great! You found the final answer:" : "Very nice! You found this answer:", made.word);
     saveGameInProgress();
-    if (slots_->checkAllCluesAnswered()) return triggerRoundEndSequence();
-    wordDisplay().displayInfoMessage("Very nice! You found this answer:", made.word);
+    if (allFound) return triggerRoundEndSequence();
     app().sounds.play(Sound::dubletones);
 }
 

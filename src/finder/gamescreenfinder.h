@@ -35,6 +35,8 @@ public:
     void broadCastBonusChange(int multiplier) override;
 
     void clickedContinueFromRoundEnd() override;
+    /// Has no sound but that of the new round.
+    void newPuzzleClickedFromPause() override;
 
     /// A layer for particle bursts, with both presets. Play makes none: it uses the picture bursts.
     struct Effects {

@@ -1,6 +1,7 @@
 #include "finder/xml_finder.h"
 
 #include "board/puzzleXml.h"
+#include "state/textUtils.h"
 
 namespace glyphspin {
 namespace {
@@ -11,10 +12,11 @@ constexpr std::string_view endMark = "glyfinder";
 std::optional<PerRound<XmlElement>> fieldsByRound(const XmlElement& root) {
     PerRound<XmlElement> rounds;
     for (XmlElement element : root.children) {
-        if (!element.name.starts_with('r')) continue;
+        if (!element.name.starts_with('r') || !stripZeroesReturnNum(element.name.substr(1, 1))) continue;
         const auto round = fromText<FinderRound>(element.name.substr(0, 2));
         if (!round) return std::nullopt;
         element.name.erase(0, 3);
+        if (element.name == "Grid") element.attributes["v"] = upperCase(element.attribute("v"));
         rounds[*round].children.push_back(std::move(element));
     }
     return rounds;
@@ -23,9 +25,10 @@ std::optional<PerRound<XmlElement>> fieldsByRound(const XmlElement& root) {
 std::optional<FinderAnswer> readAnswer(const XmlElement& element, FinderRound round) {
     auto placed = readPlacedWord(element.attribute("a"), element.attribute("p"), finderGrid(round));
     const auto direction = fromText<AnswerDirection>(element.attribute("d"));
-    std::string clue = element.attribute("c");
-    if (!placed || !direction || (round == FinderRound::R1 && clue.empty())) return std::nullopt;
-    return FinderAnswer{std::move(placed->word), std::move(placed->squares), *direction, std::move(clue)};
+    const bool lacksClue = round == FinderRound::R1 && !element.attributes.contains("c");
+    if (!placed || !direction || lacksClue) return std::nullopt;
+    return FinderAnswer{std::move(placed->word), std::move(placed->squares), *direction,
+                        element.attribute("c")};
 }
 
 std::optional<FinderRoundData> readRound(const XmlElement& fields, FinderRound round) {
@@ -39,7 +42,7 @@ std::optional<FinderRoundData> readRound(const XmlElement& fields, FinderRound r
         if (!answer) return std::nullopt;
         data.answers.push_back(std::move(*answer));
     }
-    if (data.answers.empty() || (round != FinderRound::R1 && data.clue.empty())) return std::nullopt;
+    if (data.answers.empty() || (round != FinderRound::R1 && !fields.child("Clue"))) return std::nullopt;
     return data;
 }
 

@@ -4,6 +4,7 @@
 
 #include "controls/scorePaneliPhone.h"
 #include "controls/wordDisplay.h"
+#include "dialogs/dialogText.h"
 #include "frenzy/frenzyPictures.h"
 #include "frenzy/wordGroups.h"
 #include "platform/picture.h"
@@ -167,7 +168,7 @@ void FrenzyScreenBase::accept(const WordCheck& made, const Squares& squares) {
     wordGroups_->addWord(made, game());
     board_->placeChips(squares, playerID());
     app().GBL.lastWord = made.word;
-    wordMade(made.word);
+    possiblyFreezeForMagicWord(made.word);
     if (game().isFrenzyGameOver()) return showGameOverDialogue();
 
     if (made.isDouble()) {
@@ -223,9 +224,14 @@ void FrenzyScreenBase::updateInfoText(Info info) {
     // A text that has to be wrapped is kept narrow, so that its lines come out alike.
     const float share = info == Info::Again || text.find('\n') == std::string::npos ? 0.7F : 1;
     infoHolder_->removeChildren();
-    infoHolder_->add<WrappedText>(
-        text, TextStyle{app().Constants.Frutiger67BC, layout_.infofontsize, constants::palette::cream},
-        place.width * share, place.centre(), place.height / 3);
+    const TextStyle style{app().Constants.Frutiger67BC, layout_.infofontsize, constants::palette::cream};
+    auto& lines =
+        infoHolder_->add<WrappedText>(text, style, place.width * share, place.centre(), place.height / 3);
+    // The clue to the Magic Words can be of any length.
+    if (lines.children().size() > 3 || lines.bounds().width > place.width) {
+        lines.remove();
+        addParagraph(*infoHolder_, text, style.font, {place, style.size, style.color});
+    }
     if (info == Info::Pct && game().gridPct() == 100) app().sounds.play(Sound::togametrans);
 }
 

@@ -38,7 +38,7 @@ protected:
     virtual LetterBoardBase& addBoard(Group& holder) = 0;
     virtual void addPlayButtons() = 0;
     /// The word is recorded and has its chips; nothing has been said of it yet.
-    virtual void wordMade(const std::string& /*word*/) {}
+    virtual void possiblyFreezeForMagicWord(const std::string& /*word*/) {}
     virtual void gameFinished(int /*finalSeconds*/) {}
     /// Stops the clock under a dialog, at the end of the game and on the way out.
     void playPaused() override;

@@ -47,7 +47,7 @@ void FrenzyScreen::addPlayButtons() {
                   [this] { clickedHintButton(); });
 }
 
-void FrenzyScreen::wordMade(const std::string& word) {
+void FrenzyScreen::possiblyFreezeForMagicWord(const std::string& word) {
     // No word is accepted twice, so a Magic Word is always a new find.
     const std::optional<std::string> magicWord = magicWordOf(puzzle(), word);
     if (!magicWord) return;

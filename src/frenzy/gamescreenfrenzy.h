@@ -17,7 +17,7 @@ public:
 private:
     LetterBoardBase& addBoard(Group& holder) override;
     void addPlayButtons() override;
-    void wordMade(const std::string& word) override;
+    void possiblyFreezeForMagicWord(const std::string& word) override;
     void gameFinished(int finalSeconds) override;
     /// Ends a freeze too, without its closing banner.
     void playPaused() override;

@@ -7,12 +7,12 @@ namespace glyphspin::test {
 namespace {
 
 const std::string challengeFile = R"(<puzzle>
-  <CardOrder v="c032,x001y,c002,c003,c004,c005,c006,c007,c008,c009,c010,c011,c012,c013,c014,c015"/>
+  <CardOrder v="c032,x001y,c2 ,c  3,c004,c005,c006,c007,c008,c009,c010,c011,c012,c013,c014,c015"/>
   <Answers>
     <a w="ONE" p="1,2,3" d="across"/>
     <a w="TWO" p="224,240,256" d="Across"/>
     <a w="SIX" p="17,18,19" d="across"/>
-    <a w="TEN" p="4,20,36"/>
+    <a w="ten" p="4,20,36"/>
   </Answers>
   <CardOrder v="never read"/>
 </puzzle>)";

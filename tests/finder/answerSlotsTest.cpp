@@ -101,12 +101,13 @@ TEST(AnswerSlots, HintsAndTimeLowerAnOpenSlotsMultiplierButNeverBelowOne) {
     EXPECT_TRUE(last.checkAllCluesAnswered());
 }
 
-TEST(AnswerSlots, RoundTwoFillsFromTheTopAndAnAnswerKeepsItsHints) {
+TEST(AnswerSlots, RoundTwoFillsFromTheTopAndAnAnswerTakesItsHintAlongButNotTheCharge) {
     AnswerSlots slots = slotsOf(R2);
     slots.takeHint(1);
     EXPECT_EQ(find(slots, saucepan), (FinderAnswerRecord{1, "SAUCEPAN", 4000, 5, R2, saucepan}));
     EXPECT_THAT(shown(slots), ElementsAre("SAUCEPAN", "________", "COL_____"));
-    slots.changeMultiplier(4);
+    EXPECT_EQ(slots[3].bonusX, 4);
+    slots.changeMultiplier(3);
     EXPECT_EQ(find(slots, colander), (FinderAnswerRecord{2, "COLANDER", 2400, 3, R2, colander}));
     EXPECT_EQ(slots[3].answer.word, "TEASPOON");
 }

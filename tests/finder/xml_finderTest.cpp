@@ -43,6 +43,24 @@ TEST(FinderFile, FilesItsFieldsAndAnswersByRound) {
     EXPECT_EQ(puzzle[R2].letters.cards(finderCardGrid(R2)).at(1).letters, "MEEEEAFFFFRGGGGYHHHH");
 }
 
+TEST(FinderFile, MayBeWrittenInOtherWays) {
+    for (const Damage& liberty : std::initializer_list<Damage>{
+             {"small letters", "PEPPER", "pepper"},
+             {"a field that only looks like a round's", "<Title", "<rating"},
+             {"an empty answer clue", "Redhead", ""},
+             {"an empty round clue", "Sweet herb", ""},
+             {"a bare ampersand", "&amp;", "&"},
+             {"single quotes", "\"", "'"},
+             {"a byte order mark and a declaration", "<puzzle>", "\xEF\xBB\xBF<?xml version='1.0'?><puzzle>"},
+         }) {
+        const auto puzzle = parseFinderXML(liberty.doneTo(finderFile));
+        ASSERT_TRUE(puzzle) << liberty.what;
+        const FinderRoundData& round = (*puzzle)[FinderRound::R1];
+        EXPECT_EQ(round.letters.wordOn(round.answers.at(0).squares), round.answers.at(0).word)
+            << liberty.what;
+    }
+}
+
 TEST(FinderFile, ABrokenOneIsUnreadable) {
     for (const Damage& damage : std::initializer_list<Damage>{
              {"not XML", "</puzzle>", ""},

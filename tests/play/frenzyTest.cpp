@@ -1,7 +1,9 @@
 #include "board/soloScreen.h"
 #include "play/frenzyGame.h"
+#include "state/constants/frenzy.h"
 #include "state/highScoreMgr.h"
 #include "state/textUtils.h"
+#include "support/damage.h"
 
 namespace glyphspin::test {
 namespace {
@@ -134,6 +136,18 @@ TEST(Frenzy, AMagicWordFreezesTheClockForTenSecondsOrUntilThePauseMenu) {
     game.choose("resumeBtn");
     game.wait(1000);
     EXPECT_TRUE(game.showsText("0:10"));
+}
+
+TEST(Frenzy, ALongMagicClueStaysAboveTheWordStrip) {
+    const std::string clue = "things that are left lying about at the back of a kitchen drawer";
+    FrenzyGame game(GameMode::Frenzy, GameSubtype::Magic1);
+    game.replaceNextPuzzle(Damage{"a long clue", "Odds and Ends", clue}.doneTo(frenzySample));
+    game.begin();
+    EXPECT_TRUE(game.showsText(clue));
+    for (const auto& line : game.peek().texts) {
+        if (line.text.find("drawer") == std::string::npos) continue;
+        EXPECT_LE(line.box.bottom(), constants::frenzy::layout.worddisplaypt.y);
+    }
 }
 
 TEST(Frenzy, AResumedGameKeepsItsWordsItsClockAndItsMagicWords) {

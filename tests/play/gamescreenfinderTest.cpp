@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "finder/gamescreenfinder.h"
@@ -155,6 +156,57 @@ TEST(FinderScreen, ARefusalIsExplainedAndLeavesTheTrace) {
     EXPECT_EQ(game.saved()->playerarray.game.ttlPoints, 3000);
 }
 
+TEST(FinderScreen, ABannerCoversNoButton) {
+    for (const Size size : {normalScreen, tallScreen}) {
+        FinderGame game(GameSubtype::Essential, {.size = size});
+        game.start();
+        game.hint();
+        const Box banner = game.platform.scenes().current()->childrenOf<TimedBanner>().at(0)->stageBounds();
+        for (const auto& button : game.peek().buttons)
+            EXPECT_TRUE(banner.intersected(button.box).empty()) << button.id;
+    }
+}
+
+TEST(FinderScreen, AHandWrittenPuzzleOfOddSizesPlaysToTheEnd) {
+    const std::string longClue =
+        "A clue that goes on for very much longer than any clue should, since its "
+        "writer had a great deal to say, and nobody to tell him when to stop";
+    std::string xml = R"(<p><r1_Width v="6"/><r1_Height v="6"/>
+        <r1_Grid v="abcdef,ghijkl,mnopqr,stuvwx,yzbdfh,jlnprt"/>)";
+    std::vector<Squares> answers;
+    const LetterGrid letters{{6, 6}, "abcdefghijklmnopqrstuvwxyzbdfhjlnprt"};
+    for (int i = 0; i < 10; ++i) {
+        const int first = 3 * i + 1;
+        answers.push_back(straight(letters.grid.squareAt(first), Direction::Right, 3));
+        xml += fmt::format(R"(<r1_a a="{}" d="LR" p="{},{},{}" c="{}"/>)", letters.wordOn(answers.back()),
+                           first, first + 1, first + 2, i == 0 ? longClue : "");
+    }
+    xml += R"(<r2_Width v="5"/><r2_Height v="8"/><r2_Clue v=""/>
+        <r2_Grid v="CENXT,OLAXE,LEPXA,APEXS,NHCXP,DAUXO,ENAXO,RTSXN"/>
+        <r2_a a="COLANDER" d="TB" p="1,6,11,16,21,26,31,36"/>
+        <r3_Width v="4"/><r3_Height v="4"/><r3_Grid v="CONG,UTAR,LATI,XXNO"/>
+        <r3_a a="CONGRATULATION" d="TB" p="1,2,3,4,8,7,6,5,9,10,11,12,16,15"/>)";
+    xml += fmt::format(R"(<r3_Clue v="{}"/><glyfinder/></p>)", longClue);
+
+    FinderGame game;
+    game.replaceFirstPuzzle(xml);
+    game.start();
+    for (const auto& line : game.peek().texts) {
+        if (line.text.size() < 20 || longClue.find(line.text) == std::string::npos) continue;
+        EXPECT_LE(line.box.bottom(), 368) << "The clue runs into the tiles: " << line.text;
+    }
+    EXPECT_TRUE(game.showsText(longClue) && game.showsPicture("page_10_"));
+    game.hint();
+    for (const Squares& answer : answers) game.trace(answer);
+    game.continueToNextRound();
+    game.hint();
+    game.trace(colander);
+    game.continueToNextRound();
+    game.hint();
+    game.trace(squaresAt({4, 4}, {1, 2, 3, 4, 8, 7, 6, 5, 9, 10, 11, 12, 16, 15}).value());
+    game.waitForButton("playagainBtnt");
+}
+
 TEST(FinderScreen, ThePagesSlideOnToTheNextOpenClueUnlessThePlayerTurnsThem) {
     FinderGame game;
     game.start();
@@ -294,8 +346,10 @@ TEST(FinderScreen, NewPuzzleStartsOverFromAnyRound) {
     EXPECT_TRUE(game.showsText("FOUR CORNERS?"));
     game.wait(31000);
     game.press("pauseBtn");
+    game.sounds();
     game.pressWhenReady("newpuzzleBtn");
     game.waitForBoard();
+    EXPECT_THAT(game.sounds(), Contains("togametrans").Times(1));
     EXPECT_FALSE(game.saved());
     EXPECT_EQ(game.peek().squares.size(), 36U);
 

@@ -40,7 +40,7 @@ void noteSquares(const LetterBoardBase& board, Box view, Look& look) {
     const Grid grid = board.layout().grid;
     for (int number = 1; number <= grid.count(); ++number) {
         const Square square = grid.squareAt(number);
-        const std::optional<PlayerId> owner = board.square(square).owner();
+        const std::optional<PlayerId> owner = board.square(square).returnOwner();
         const Point centre = board.toStage(board.boxOf(square).centre());
         look.squares.push_back({nameOf(square), board.letters().at(square),
                                 std::string(owner ? textOf(*owner) : "reg"), centre,

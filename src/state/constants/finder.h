@@ -53,7 +53,7 @@ struct Layout {
     Point timerobjpt;
     /// The middle of the row.
     Point panelindicatorpt;
-    /// Banners cover the score panel, and so hide nothing that they are about.
+    /// Banners cover the word strip. They must keep clear of the buttons, which a touch on them would reach.
     Point timedialoguept;
 };
 
@@ -71,7 +71,7 @@ inline constexpr Layout layout{
     .panelbottom = 396,
     .timerobjpt = {6, 399},
     .panelindicatorpt = {264, 412},
-    .timedialoguept = {-7, 421},
+    .timedialoguept = {-7, 13},
 };
 
 /// The logo and the title move to a row of their own, and the boards grow into their place.
@@ -88,7 +88,7 @@ inline constexpr Layout layout_ip5{
     .panelbottom = 436,
     .timerobjpt = {6, 440},
     .panelindicatorpt = {264, 453},
-    .timedialoguept = {-7, 464},
+    .timedialoguept = {-7, 14},
 };
 // clang-format on
 
@@ -108,6 +108,9 @@ struct Placed {
     std::string_view gfx;
     Box box;
 };
+
+/// A longer row of page indicators is drawn smaller.
+inline constexpr float panelindicatorwidth = 102;
 
 // The round timer, from its own corner.
 

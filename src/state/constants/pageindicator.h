@@ -14,7 +14,7 @@ struct Numbering {
     int last;
 };
 
-inline constexpr Numbering pagenumbers{"gfx/indicator/page_", 1, 9};
+inline constexpr Numbering pagenumbers{"gfx/indicator/page_", 1, 12};
 /// The last stands for seven letters and more.
 inline constexpr Numbering wordlengths{"gfx/indicator/length_", 3, 7};
 
