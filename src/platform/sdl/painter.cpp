@@ -31,6 +31,25 @@ Bitmap fitted(const Bitmap& source, int width, int height, bool upsideDown) {
     return bitmap;
 }
 
+struct Mask {
+    Bitmap pixels;
+    bool upsideDown = false;
+    /// The runs of rows that are not all white.
+    std::vector<SDL_Rect> bands;
+};
+
+Mask maskOf(Bitmap pixels, bool upsideDown) {
+    std::vector<SDL_Rect> bands;
+    for (int y = 0; y < pixels.height; ++y) {
+        int x = 0;
+        while (x < pixels.width && pixels.at(x, y) == white) ++x;
+        if (x == pixels.width) continue;
+        if (bands.empty() || bands.back().y + bands.back().h < y) bands.push_back({0, y, pixels.width, 0});
+        ++bands.back().h;
+    }
+    return {std::move(pixels), upsideDown, std::move(bands)};
+}
+
 bool isSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -56,10 +75,18 @@ struct Painter::Copy {
 struct Painter::Copies : Image::Textures {
     /// The most recently drawn first.
     std::list<Copy> list;
+    Mask mask;
 
-    static std::list<Copy>& of(Image& image) {
+    static Copies& of(Image& image) {
         if (!image.textures) image.textures = std::make_unique<Copies>();
-        return static_cast<Copies&>(*image.textures).list;
+        return static_cast<Copies&>(*image.textures);
+    }
+
+    const Mask& maskAt(const Image& image, const SDL_Rect& size, bool upsideDown) {
+        if (mask.pixels.width != size.w || mask.pixels.height != size.h || mask.upsideDown != upsideDown) {
+            mask = maskOf(fitted(image.pixels(), size.w, size.h, upsideDown), upsideDown);
+        }
+        return mask;
     }
 };
 
@@ -165,29 +192,31 @@ void Painter::drawItem(const DrawItem& item, const Transform& toPixels, const SD
     }
 }
 
-// The software renderer has no blend mode that could apply a mask, so the pixels with and without the
-// masked items are read back and mixed by hand.
+// The software renderer has no blend mode that could apply a mask, so wherever the mask is not white, the
+// pixels with and without the masked items are read back and mixed by hand.
 void Painter::drawMasked(const DrawItem& item, const Transform& view, const SDL_Rect& target,
                          const SDL_Rect& shown) {
-    const Bitmap mask = fitted(item.image->pixels(), target.w, target.h, item.state.transform.a < 0);
-    Bitmap result = read(shown);
-    draw(item.masked, view);
-    if (mask.empty()) return;
-
-    const Bitmap unmasked = read(shown);
-    for (int y = 0; y < shown.h; ++y) {
-        for (int x = 0; x < shown.w; ++x) {
-            const Color through = mask.at(shown.x - target.x + x, shown.y - target.y + y);
-            const Color after = unmasked.at(x, y);
-            result.set(
-                x, y,
-                through == white ? after : mixed(result.at(x, y), after, through.g * through.a / 65025.0F));
-        }
+    const Mask& mask = Copies::of(*item.image).maskAt(*item.image, target, item.state.transform.a < 0);
+    std::vector<std::pair<SDL_Rect, Bitmap>> beneath;
+    for (SDL_Rect band : mask.bands) {
+        band = {target.x, target.y + band.y, band.w, band.h};
+        if (SDL_IntersectRect(&band, &shown, &band)) beneath.emplace_back(band, read(band));
     }
-    Copy patch;
-    upload(patch, result);
-    SDL_RenderSetClipRect(renderer_, &shown);
-    SDL_RenderCopy(renderer_, patch.texture.get(), nullptr, &shown);
+    draw(item.masked, view);
+
+    for (auto& [band, pixels] : beneath) {
+        const Bitmap unmasked = read(band);
+        for (int y = 0; y < band.h; ++y) {
+            for (int x = 0; x < band.w; ++x) {
+                const Color through = mask.pixels.at(band.x - target.x + x, band.y - target.y + y);
+                pixels.set(x, y, mixed(pixels.at(x, y), unmasked.at(x, y), through.g * through.a / 65025.0F));
+            }
+        }
+        Copy patch;
+        upload(patch, pixels);
+        SDL_RenderSetClipRect(renderer_, &band);
+        SDL_RenderCopy(renderer_, patch.texture.get(), nullptr, &band);
+    }
 }
 
 void Painter::drawQuad(SDL_Texture* texture, const Transform& toPixels, Box box, SDL_Color color) {
@@ -202,7 +231,7 @@ void Painter::drawQuad(SDL_Texture* texture, const Transform& toPixels, Box box,
 }
 
 const Painter::Copy& Painter::exactCopy(Image& image, int width, int height, bool upsideDown) {
-    std::list<Copy>& copies = Copies::of(image);
+    std::list<Copy>& copies = Copies::of(image).list;
     const bool firstSight = copies.empty();
     const auto found = std::ranges::find_if(copies, [&](const Copy& copy) {
         return copy.width == width && copy.height == height && copy.upsideDown == upsideDown;
@@ -229,7 +258,7 @@ const Painter::Copy& Painter::exactCopy(Image& image, int width, int height, boo
 }
 
 const Painter::Copy& Painter::naturalCopy(Image& image) {
-    std::list<Copy>& copies = Copies::of(image);
+    std::list<Copy>& copies = Copies::of(image).list;
     auto copy = std::ranges::find_if(copies, &Copy::natural);
     if (copy == copies.end()) {
         const Bitmap source = image.pixels();
