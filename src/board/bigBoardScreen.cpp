@@ -8,7 +8,9 @@
 #include "controls/wordDisplay.h"
 #include "platform/console.h"
 #include "platform/picture.h"
+#include "platform/platform.h"
 #include "state/app.h"
+#include "state/consoleFramed.h"
 #include "state/constants/game.h"
 #include "state/constants/screen.h"
 #include "state/constants/wordsmade.h"
@@ -22,6 +24,17 @@ const game::Layout& layoutOf(const App& app) {
     return app.Constants.isIPhone5 ? game::layout_ip5 : game::layout;
 }
 
+std::optional<std::string> readBoardFile(const Folder& resources, const std::string& path) {
+    FileContents contents = resources.read(path);
+    if (!contents.text) {
+        consoleFramed(resources.exists(path)
+                          ? fmt::format("File Open Failed {}  File:{}", contents.error, path)
+                          : "File Not Found:" + path,
+                      40);
+    }
+    return std::move(contents.text);
+}
+
 }  // namespace
 
 template <class Base>
@@ -31,9 +44,8 @@ BigBoardScreen<Base>::BigBoardScreen(App& app, const BigBoardStyle& style)
 
 template <class Base>
 bool BigBoardScreen<Base>::loadBoardXML(const CardOrder& order) {
-    const App& app = this->app();
     const std::optional<std::string> text =
-        app.contentMgr.returnXFileContents({app.GBL.boardXMLPath, Directory::Resource});
+        readBoardFile(this->platform().resources, this->app().GBL.boardXMLPath);
     std::optional<BoardData> data = text ? parseGLYBoardXML(*text, order) : std::nullopt;
     if (!data) {
         this->showLoadFailureAlert();
@@ -75,7 +87,10 @@ void BigBoardScreen<Base>::addButtons() {
     add("pauseBtn", layout.pausebtn, [this] { this->showPauseDialogue(); });
     add("clearBtn", layout.clearbtn, [this] { this->playerClickedClear(); });
     add("enterBtn", layout.enterbtn, [this] { playerClickedEnter(); });
-    add("closeBtn", layout.closexbtn, [this] { this->clickedHomeFromGameEndDialogue(); });
+    add("closeBtn", layout.closexbtn, [this] {
+        this->instantRemoveAllDialogues();
+        this->clickedHomeFromGameScreen();
+    });
 }
 
 template <class Base>

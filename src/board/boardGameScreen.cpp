@@ -43,7 +43,7 @@ void BoardGameScreen::build() {
         if (!app().Constants.isIPhone)
             panels_.back()->setPosition(constants::scorepanel::tablet::seatpoints.at(numberOf(seat) - 1));
     }
-    playPaused();
+    holdClocks();
 }
 
 FirstTimeOverlay BoardGameScreen::firstTimeOverlay() const {
@@ -62,8 +62,9 @@ void BoardGameScreen::beginNewGame() {
 
 void BoardGameScreen::clickedBeginNewFromResumeSaveDialogue() {
     app().sounds.play(Sound::highgood);
-    if (!isTimed(playMode())) app().logEvent("BeginMPGame");
+    if (!isTimed(playMode())) blinkPanelOnTurn();
     GameScreen::clickedBeginNewFromResumeSaveDialogue();
+    logBeginning();
 }
 
 void BoardGameScreen::clickedChangeTimeFromTimeChooser(int minutes) {
@@ -78,20 +79,21 @@ void BoardGameScreen::clickedBeginTimedGameFromChooser() {
 void BoardGameScreen::resetPlayersAndBoard() {
     board().resetSameGame();
     for (const PlayerId seat : seatsOf(playMode())) app().player(seat).resetSameGame();
-    turns_.setAllPlayersActive();
+    turns_.setAllTimedPlayersActive();
 }
 
 void BoardGameScreen::clickedNewGameFromGameEnd() {
     prepareNextGame();
     resetPlayersAndBoard();
     changePlayerTurn();
-    playPaused();
+    holdClocks();
     if (layOut(dealRandomCards(platform().random))) dealAndPlay();
 }
 
 void BoardGameScreen::dealSameGameAgain() {
     resetPlayersAndBoard();
-    playPaused();
+    blinkPanelOnTurn();
+    holdClocks();
     board().setBoardData(boardData());
     dealAndPlay();
 }
@@ -110,6 +112,15 @@ void BoardGameScreen::dealAndPlay() {
     deal([this] { playResumed(); });
 }
 
+void BoardGameScreen::holdClocks() {
+    inPlay_ = false;
+    for (TurnPanel* panel : panels_) panel->pauseClockForGamePause();
+}
+
+void BoardGameScreen::blinkPanelOnTurn() {
+    for (TurnPanel* panel : panels_) panel->blinkForPlayerTurn();
+}
+
 void BoardGameScreen::playPaused() {
     inPlay_ = false;
     for (TurnPanel* panel : panels_) panel->killBlinkingListenerIfActive();
@@ -117,7 +128,7 @@ void BoardGameScreen::playPaused() {
 
 void BoardGameScreen::playResumed() {
     inPlay_ = true;
-    for (TurnPanel* panel : panels_) panel->blinkForPlayerTurn();
+    blinkPanelOnTurn();
     showBanner({BannerKind::YourTurn, yourTurnHold});
 }
 
@@ -240,7 +251,8 @@ void BoardGameScreen::setSavedPlayerWords(const MPGameSave& save) {
         board().setSavedOwnerPosArray(save.ownerarray[seat], seat);
         if (isTimed(playMode()) && save.players[seat].clocksecs == 0) turns_.takeOut(seat);
     }
-    giveTurnTo(turns_.stillPlaying(save.currplayer) ? save.currplayer : turns_.after(save.currplayer));
+    giveTurnTo(turns_.timedPlayerStillPlaying(save.currplayer) ? save.currplayer
+                                                               : turns_.after(save.currplayer));
     playResumed();
 }
 

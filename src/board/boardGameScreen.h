@@ -46,6 +46,7 @@ private:
     /// Between these two no clock runs and no panel blinks.
     void playPaused() override;
     void playResumed() override;
+    void offeringResume() override { playPaused(); }
     void clickedRotate() override { rotateOneEightyT(); }
     void dealSameGameAgain() override;
     void clickedHomeFromGameScreen() override;
@@ -56,6 +57,9 @@ private:
     /// Empties the board and the records, and brings every player back in.
     void resetPlayersAndBoard();
     void dealAndPlay();
+    /// Until the cards are dealt the panel on turn blinks, but its clock stands.
+    void holdClocks();
+    void blinkPanelOnTurn();
     void giveTurnTo(PlayerId player);
     void changePlayerTurn() { giveTurnTo(turns_.after(whoIsCurrPlayer())); }
 

@@ -51,7 +51,9 @@ void GameScreen::enter() {
 
     const FirstTimeOverlay overlay = firstTimeOverlay();
     if (!app_.prefObject.getPref(overlay.seen)) openingOverlayShown();
-    showOverlayIfNeeded(overlay, [this] { offerResumeOrBegin(); });
+    showFirstTimeOverlayIfNeeded(overlay, [this] {
+        if (!checkForResumableGame()) beginNewGame();
+    });
 }
 
 void GameScreen::clean() {
@@ -126,7 +128,7 @@ void GameScreen::offerWordsMadeAtGameEnd() {
     toggleWordsMade(true);
 }
 
-void GameScreen::showOverlayIfNeeded(const FirstTimeOverlay& overlay, Action next) {
+void GameScreen::showFirstTimeOverlayIfNeeded(const FirstTimeOverlay& overlay, Action next) {
     if (app_.prefObject.getPref(overlay.seen)) return next();
     app_.prefObject.setPref(overlay.seen, true);
     auto& picture = add<Picture>(overlay.picture, overlay.box);
@@ -139,11 +141,12 @@ void GameScreen::showOverlayIfNeeded(const FirstTimeOverlay& overlay, Action nex
     board().deal([&picture, tapped] { picture.onTap(tapped); });
 }
 
-void GameScreen::offerResumeOrBegin() {
-    if (!app_.saveObject.returnIfSamePlayers(playMode_, subtype_, app_.prefObject)) return beginNewGame();
+bool GameScreen::checkForResumableGame() {
+    if (!app_.saveObject.returnIfSamePlayers(playMode_, subtype_, app_.prefObject)) return false;
     offeringResume();
     dialogs_.open<ResumeDialog>(app_, *this, app_.saveObject.returnSavedGameDescription(playMode_, subtype_),
                                 playMode_);
+    return true;
 }
 
 void GameScreen::clickedBeginNewFromResumeSaveDialogue() {

@@ -120,7 +120,7 @@ protected:
     /// Deals the board's cards. When they have landed, board and buttons come on and `onDealt` is called.
     void deal(Action onDealt);
     /// Unless the overlay was seen before, deals under it and waits for a tap. Then it calls `next`.
-    void showOverlayIfNeeded(const FirstTimeOverlay& overlay, Action next);
+    void showFirstTimeOverlayIfNeeded(const FirstTimeOverlay& overlay, Action next);
 
     /// A banner in the colour of the player on turn.
     void showBanner(const BannerMessage& message);
@@ -138,6 +138,7 @@ protected:
     void offerWordsMadeAtGameEnd();
     /// The next game is about to be dealt: counts it and empties the strip.
     void prepareNextGame();
+    void logBeginning();
     void wipeSavedGame();
 
     /// Hides the screen, tells the player and returns to the landing screen. Only the first call acts.
@@ -154,9 +155,9 @@ private:
     virtual void openingOverlayShown() {}
     /// Is told just before the resume prompt opens.
     virtual void offeringResume() {}
-    void offerResumeOrBegin();
+    /// Opens the resume prompt if these players have a saved game.
+    [[nodiscard]] bool checkForResumableGame();
     void pauseUnderDialog();
-    void logBeginning();
     void refillWordsMade();
     void toggleWordsMade(bool on);
 

@@ -199,9 +199,9 @@ std::optional<PostedPicture> ChallengeScreen::buildGraphicForFacebook() {
                            addCommas(record().returnChallengeResults().total) + " points.");
 }
 
-void ChallengeScreen::clickedHomeFromGameScreen() {
+void ChallengeScreen::clickedHomeFromGameEndDialogue() {
     putBoardAway();
-    SoloScreen::clickedHomeFromGameScreen();
+    SoloScreen::clickedHomeFromGameEndDialogue();
 }
 
 }  // namespace glyphspin

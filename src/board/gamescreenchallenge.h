@@ -18,6 +18,7 @@ public:
     bool recordWordResults(const PlacedWord& made, const ChipGroups& chips) override;
     void displayAfterWordMessage(const std::string& word, PlayerId player) override;
     std::optional<PostedPicture> buildGraphicForFacebook() override;
+    void clickedHomeFromGameEndDialogue() override;
 
 private:
     bool adoptPuzzle(std::string_view text) override;
@@ -31,7 +32,6 @@ private:
     void fillWordsMade(WordsMadePanel& panel) const override;
     /// The board keeps the two colours that it was dealt with.
     void playerChanged() override {}
-    void clickedHomeFromGameScreen() override;
 
     ChallengeRecord& record() const;
     void layOutPuzzle();

@@ -6,7 +6,7 @@ namespace glyphspin {
 
 int TurnOrder::numStillPlaying() const {
     return static_cast<int>(
-        std::ranges::count_if(seats_, [this](PlayerId seat) { return stillPlaying(seat); }));
+        std::ranges::count_if(seats_, [this](PlayerId seat) { return timedPlayerStillPlaying(seat); }));
 }
 
 void TurnOrder::takeOut(PlayerId player) {
@@ -16,14 +16,14 @@ void TurnOrder::takeOut(PlayerId player) {
 PlayerId TurnOrder::after(PlayerId player) const {
     do {
         player = nextSeat(player);
-    } while (!stillPlaying(player));
+    } while (!timedPlayerStillPlaying(player));
     return player;
 }
 
 std::vector<PlayerId> TurnOrder::from(PlayerId onTurn) const {
     std::vector<PlayerId> order{onTurn};
     while (order.size() < seats_.size()) order.push_back(nextSeat(order.back()));
-    std::ranges::stable_partition(order, [this](PlayerId player) { return stillPlaying(player); });
+    std::ranges::stable_partition(order, [this](PlayerId player) { return timedPlayerStillPlaying(player); });
     return order;
 }
 

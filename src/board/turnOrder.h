@@ -11,11 +11,11 @@ class TurnOrder {
 public:
     explicit TurnOrder(GameMode mode) : seats_(seatsOf(mode)) {}
 
-    bool stillPlaying(PlayerId player) const { return !expired_[player]; }
+    bool timedPlayerStillPlaying(PlayerId player) const { return !expired_[player]; }
     int numStillPlaying() const;
     /// The last player still playing cannot be taken out.
     void takeOut(PlayerId player);
-    void setAllPlayersActive() { expired_ = {}; }
+    void setAllTimedPlayersActive() { expired_ = {}; }
 
     /// The next player round the table who is still playing.
     PlayerId after(PlayerId player) const;

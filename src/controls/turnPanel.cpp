@@ -28,15 +28,15 @@ TurnPanel::TurnPanel(App& app, PlayerId id, GameMode mode, TurnKeeper& screen)
 
 void TurnPanel::playerTurnJustChanged() {
     killBlinkingListenerIfActive();
-    takePlace();
+    decidePlayerCurrentPosition();
     blinkForPlayerTurn();
     if (onTurn_) toFront();
 }
 
 void TurnPanel::blinkForPlayerTurn() {
     if (!onTurn_) return;
-    killBlinkingListenerIfActive();
-    blink_ = every(blinkDuration, [this] { highlight().setVisible(!highlight().visible()); });
+    if (!blink_.running())
+        blink_ = every(blinkDuration, [this] { highlight().setVisible(!highlight().visible()); });
     resumeClockAfterPause();
 }
 
@@ -62,7 +62,7 @@ void TurnPanel::resetSameGame() {
     ScorePanel::resetSameGame();
 }
 
-void TurnPanel::takePlace() {
+void TurnPanel::decidePlayerCurrentPosition() {
     const std::vector<PlayerId> order = screen_.returnPlayerTurnArray();
     const auto rank = static_cast<std::size_t>(std::ranges::find(order, id()) - order.begin());
     onTurn_ = rank == 0;

@@ -37,11 +37,11 @@ public:
     /// A small panel has no title, and stays as it is.
     void showThisPlayerIsWinner();
 
-    void refreshPlayerNamesAndIcons() override { takePlace(); }
+    void refreshPlayerNamesAndIcons() override { decidePlayerCurrentPosition(); }
     void resetSameGame() override;
 
 private:
-    void takePlace();
+    void decidePlayerCurrentPosition();
     bool isFull() const;
 
     TurnKeeper& screen_;

@@ -28,6 +28,11 @@ void ButtonBase::setActive(bool active) {
     show(active ? Look::Up : Look::Inactive);
 }
 
+void ButtonBase::onTouches(TouchListener onPress, TouchListener onRelease) {
+    onPressTouch_ = std::move(onPress);
+    onReleaseTouch_ = std::move(onRelease);
+}
+
 void ButtonBase::setPictures(std::string_view baseName, Size size) {
     size_ = size;
     for (std::size_t i = 0; i < pictures_.size(); ++i) {
@@ -44,8 +49,8 @@ bool ButtonBase::touched(const Touch& touch) {
         pressed_ = true;
         takeFocus();
         show(Look::Down);
-        app_.sounds.play(Sound::click);
-        report(ButtonPhase::Press);
+        if (!onPressTouch_ && !onReleaseTouch_) app_.sounds.play(Sound::click);
+        report(ButtonPhase::Press, touch);
         return true;
     }
     if (!pressed_ || !hasFocus()) return true;
@@ -55,9 +60,9 @@ bool ButtonBase::touched(const Touch& touch) {
     show(pressed_ && inside ? Look::Down : Look::Up);
     if (touch.phase != TouchPhase::Ended) return true;
     if (inside) {
-        report(ButtonPhase::Release);
+        report(ButtonPhase::Release, touch);
     } else if (reportsReleaseOutside()) {
-        report(ButtonPhase::ReleaseOutside);
+        report(ButtonPhase::ReleaseOutside, touch);
     }
     return true;
 }
@@ -66,7 +71,8 @@ void ButtonBase::show(Look look) {
     for (std::size_t i = 0; i < pictures_.size(); ++i) pictures_[i]->setVisible(static_cast<Look>(i) == look);
 }
 
-void ButtonBase::report(ButtonPhase phase) {
+void ButtonBase::report(ButtonPhase phase, const Touch& touch) {
+    if (const auto listener = phase == ButtonPhase::Press ? onPressTouch_ : onReleaseTouch_) listener(touch);
     if (const auto handler = onEvent_) handler(phase);
     if (phase == ButtonPhase::Release && onRelease_) onRelease_();
 }

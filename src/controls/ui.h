@@ -20,12 +20,17 @@ enum class ButtonPhase { Press, Release, ReleaseOutside };
 /// press. A button's position is its top-left corner.
 class ButtonBase : public Group {
 public:
+    using TouchListener = std::function<void(const Touch&)>;
+
     const std::string& id() const { return id_; }
     bool active() const { return active_; }
     /// An inactive button lets touches through to what lies beneath.
     void setActive(bool active);
     /// Hears every phase, for the few owners to whom the release is not enough.
     void onEvent(std::function<void(ButtonPhase)> handler) { onEvent_ = std::move(handler); }
+    /// For an owner who wants the touch itself, and no click. A push button's `onRelease` also hears a
+    /// release outside.
+    void onTouches(TouchListener onPress, TouchListener onRelease);
 
     Box localBounds() const override { return {0, 0, size_.width, size_.height}; }
 
@@ -41,7 +46,7 @@ private:
     virtual bool reportsReleaseOutside() const { return true; }
     bool touched(const Touch& touch);
     void show(Look look);
-    void report(ButtonPhase phase);
+    void report(ButtonPhase phase, const Touch& touch);
 
     App& app_;
     std::string id_;
@@ -51,6 +56,8 @@ private:
     bool pressed_ = false;
     Action onRelease_;
     std::function<void(ButtonPhase)> onEvent_;
+    TouchListener onPressTouch_;
+    TouchListener onReleaseTouch_;
     std::array<Picture*, 3> pictures_{};
 };
 

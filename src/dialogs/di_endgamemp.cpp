@@ -1,6 +1,7 @@
 #include "dialogs/di_endgamemp.h"
 
 #include "dialogs/dialogText.h"
+#include "platform/shapes.h"
 #include "state/app.h"
 #include "state/constants/dialogueGameOver.h"
 
@@ -12,6 +13,7 @@ BoardGameEndPanel::BoardGameEndPanel(App& app, Listener& screen, const EndTexts&
     : EndPanel(app, app.Constants.isIPhone5 ? gameovermp_ip5 : gameovermp, texts) {
     addHomeButton(screen, gameovermpHomebtngfx, gameovermpHomebtnpt);
     addPlayAgainButton(screen, gameovermpAgainbtngfx, gameovermpAgainbtnpt);
+    dialogue().add<Rect>(inRow(gameovermpblackrect), black, 11.0F);
     addPostButton(screen, postfacebookmpbtngfx, postfacebookmpbtnpt);
 
     TextPlace caption = gameovermppostcaption;

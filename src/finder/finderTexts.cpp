@@ -24,7 +24,8 @@ BannerMessage hintBanner(const AnswerSlot& slot) {
 }
 
 EndTexts roundEndTexts(const FinderRecord& game, FinderRound round, int seconds) {
-    const std::string points = addCommas(game.returnRoundPoints(round));
+    const FinderSummary summary = game.returnSummaryData();
+    const std::string points = addCommas(summary.roundPoints[round]);
     const std::string time = secondsToTime(seconds);
     if (round == FinderRound::R1) {
         return {
@@ -40,7 +41,7 @@ EndTexts roundEndTexts(const FinderRecord& game, FinderRound round, int seconds)
     return {"YOU FOUND THEM ALL!",
             fmt::format("You scored {} in the final round\nfor a total of {} Points for the\nthree rounds. "
                         "Nicely done!",
-                        points, addCommas(game.ttlPoints))};
+                        points, addCommas(summary.total))};
 }
 
 }  // namespace glyphspin

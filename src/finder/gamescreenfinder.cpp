@@ -91,7 +91,7 @@ void FinderScreen::wipeOldRoundBeginNew(AnswerSlots slots) {
     if (round() == FinderRound::R1) {
         dealPresentCards();
     } else {
-        showOverlayIfNeeded(firstTimeOverlay(), [this] { dealPresentCards(); });
+        showFirstTimeOverlayIfNeeded(firstTimeOverlay(), [this] { dealPresentCards(); });
     }
     app().sounds.play(Sound::togametrans);
 }

@@ -29,7 +29,8 @@ std::optional<HintInfo> chooseHint(const FrenzyPuzzle& puzzle, const FrenzyRecor
     constexpr std::array<std::array<int, 4>, 3> orders{{{6, 5, 4, 3}, {4, 3, 5, 6}, {5, 3, 6, 4}}};
     for (const int length : random.pick(orders)) {
         if (game.frenzySlotsOpen(length) == 0) continue;
-        if (auto hint = returnHintInfo(length, puzzle, game.wordsMadeThisLength(length), random)) return hint;
+        if (auto hint = returnHintInfo(length, puzzle, game.returnFrenzyWordsMadeThisLength(length), random))
+            return hint;
     }
     return std::nullopt;
 }

@@ -98,7 +98,7 @@ bool FrenzyScreenBase::restoreSavedGame() {
 }
 
 void FrenzyScreenBase::saveGameInProgress() {
-    if (game().numAnswers() == 0) return;
+    if (game().returnFrenzyNumAnswers() == 0) return;
     app().saveObject.saveFrenzyGame(playMode(), subtype(),
                                     {puzzleFile(), currPlayerObj().returnFrenzySaveData()});
 }

@@ -34,7 +34,7 @@ std::string againInfo(const FrenzyPuzzle& puzzle) {
 
 std::string progressInfo(const FrenzyPuzzle& puzzle, const FrenzyRecord& game) {
     const int pct = game.gridPct();
-    const int slotsOpen = frenzySlotCount + game.longBonusWords() - game.numAnswers();
+    const int slotsOpen = frenzySlotCount + game.longBonusWords() - game.returnFrenzyNumAnswers();
     if (pct == 100) {
         return slotsOpen == 1 ? "CONGRATULATIONS! 100%!\nNow find one more word!"
                               : "CONGRATULATIONS! 100%\nYou earned a time deduction!";
@@ -72,7 +72,7 @@ std::string magicSentence(const FrenzyPuzzle& puzzle, int found) {
 }
 
 std::string endBody(const FrenzyPuzzle& puzzle, const FrenzyRecord& game) {
-    const int words = game.numAnswers();
+    const int words = game.returnFrenzyNumAnswers();
     const int pct = game.gridPct();
     const bool straight = puzzle.mode == GameMode::Wsf;
     if (isMagic(puzzle)) {

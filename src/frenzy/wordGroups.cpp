@@ -93,7 +93,7 @@ void WordGroups::setPageIndicators() {
 
 void WordGroups::showWords(int letters, const FrenzyRecord& game) {
     FrenzyWordGroup& panel = panelOf(letters);
-    panel.showWords(panel.isBonusGroup() ? game.bonusWords() : game.wordsMadeThisLength(letters));
+    panel.showWords(panel.isBonusGroup() ? game.bonusWords() : game.returnFrenzyWordsMadeThisLength(letters));
 }
 
 void WordGroups::burst(std::string_view picture, const FrenzyWordGroup& panel, Point place) {

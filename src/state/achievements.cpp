@@ -135,7 +135,7 @@ void AchievementRecord::climb(const Ladder& ladder, Reports& reports) {
     }
 }
 
-Reports AchievementRecord::compareWith(const Reports& service) {
+Reports AchievementRecord::compareGCAchievementsToLocal(const Reports& service) {
     Reports reports;
     for (const auto& [id, percentage] : service) {
         const auto known = earned_.find(id);

@@ -36,7 +36,7 @@ public:
     Reports challengeGameComplete(int wordCount, bool authorFlag);
 
     /// Takes over what the service is ahead in, and reports what it is behind in.
-    Reports compareWith(const Reports& service);
+    Reports compareGCAchievementsToLocal(const Reports& service);
 
 private:
     void earn(std::string_view id, Reports& reports);

@@ -75,23 +75,23 @@ void AchievementsMgr::getIdentityCallback(const GameCenter::Player& player) {
     if (!checkAndRestoreAllData()) initFirstTime();
     if (!online()) return;
     if (pendingAchievements_.empty()) return loadAchievementsData();
-    sendFirstReport();
+    reportPendingAchievements();
 }
 
 void AchievementsMgr::performInitialLogic() {
     if (!checkAndRestoreAllData()) initFirstTime();
-    sendFirstReport();
+    reportPendingAchievements();
 }
 
 void AchievementsMgr::loadAchievementsData() {
     gameCenter_->loadAchievements([this](const std::optional<Reports>& list) {
         if (!list) return initFirstTime();
         if (list->empty()) return;
-        const Reports behind = achieveA_.compareWith(*list);
+        const Reports behind = achieveA_.compareGCAchievementsToLocal(*list);
         writeAchievementData();
         if (behind.empty()) return;
         enqueue(behind);
-        sendFirstReport();
+        reportPendingAchievements();
     });
 }
 
@@ -114,7 +114,7 @@ void AchievementsMgr::gameComplete(const Reports& reports, GameMode mode, int le
     if (online()) gameCenter_->setHighScore(leaderboardOf(mode), leaderboardValue);
     if (reports.empty() || !signedIn()) return;
     enqueue(reports);
-    if (online()) sendFirstReport();
+    if (online()) reportPendingAchievements();
 }
 
 void AchievementsMgr::setAchievement(const Report& report) {
@@ -124,7 +124,7 @@ void AchievementsMgr::setAchievement(const Report& report) {
     });
 }
 
-void AchievementsMgr::sendFirstReport() {
+void AchievementsMgr::reportPendingAchievements() {
     // A copy, since an answer that comes at once takes the report out of the queue.
     if (signedIn() && !pendingAchievements_.empty())
         setAchievement(Report(pendingAchievements_.reports().front()));
@@ -134,7 +134,7 @@ void AchievementsMgr::setAchievementCallback(const std::string& id) {
     if (pendingAchievements_.empty()) return;
     pendingAchievements_.confirm(id);
     writePendingFile();
-    sendFirstReport();
+    reportPendingAchievements();
 }
 
 void AchievementsMgr::showAchievements() {
@@ -160,8 +160,7 @@ void AchievementsMgr::wipeAllAchievements() {
     const bool wanted = preferences_.getPref(pref::useGameCenter);
     if (wanted && online()) {
         ask("You have chosen to clear the achievement information on this device. Do you also wish to reset "
-            "and "
-            "clear all of your achievements in the Game Center?\n\nUser Name: " +
+            "and clear all of your achievements in the Game Center?\n\nUser Name: " +
             alias() + "\nNote: this may not be reversed!");
     } else if (constants_.isSimulator()) {
         ask("Test Wiping Achievements in simulator");

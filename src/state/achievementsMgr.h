@@ -59,7 +59,7 @@ private:
     void getIdentityCallback(const GameCenter::Player& player);
     void loadAchievementsData();
     void gameComplete(const Reports& reports, GameMode mode, int leaderboardValue);
-    void sendFirstReport();
+    void reportPendingAchievements();
     void setAchievementCallback(const std::string& id);
     void touchedWipeButton(int button);
 

@@ -9,9 +9,9 @@ namespace glyphspin {
 
 /// What a Challenge word scores. Words of 17 letters and more all score the same.
 constexpr int returnChallengeWordPointe(std::string_view word) {
-    constexpr std::array byLength{0,    0,    0,     0,     250,   500,   1000,  1800,   3200,
-                                  5000, 7500, 12500, 20000, 30000, 45000, 70000, 100000, 250000};
-    return byLength[std::min(word.size(), byLength.size() - 1)];
+    constexpr std::array wordLengthPoints{0,    0,    0,     0,     250,   500,   1000,  1800,   3200,
+                                          5000, 7500, 12500, 20000, 30000, 45000, 70000, 100000, 250000};
+    return wordLengthPoints[std::min(word.size(), wordLengthPoints.size() - 1)];
 }
 
 inline constexpr int mostWordsWithBonus = 12;

@@ -54,6 +54,12 @@ int FinderRecord::returnRoundPoints(FinderRound round) const {
     return points;
 }
 
+FinderSummary FinderRecord::returnSummaryData() const {
+    FinderSummary summary{.total = ttlPoints};
+    for (const FinderRound round : allFinderRounds) summary.roundPoints[round] = returnRoundPoints(round);
+    return summary;
+}
+
 FrenzyWordResult FrenzyRecord::recordFrenzyWordAndPositions(const std::string& word, const Squares& squares,
                                                             bool isDouble) {
     const int before = gridPct();
@@ -67,7 +73,8 @@ FrenzyWordResult FrenzyRecord::recordFrenzyWordAndPositions(const std::string& w
 }
 
 int FrenzyRecord::frenzySlotsOpen(int length) const {
-    return std::max(0, frenzyQuantity(length) - static_cast<int>(wordsMadeThisLength(length).size()));
+    return std::max(
+        0, frenzyQuantity(length) - static_cast<int>(returnFrenzyWordsMadeThisLength(length).size()));
 }
 
 bool FrenzyRecord::frenzyWordAlreadyUsed(std::string_view word) const {
@@ -80,7 +87,7 @@ bool FrenzyRecord::isFrenzyGameOver() const {
     return std::ranges::all_of(frenzyLengths, [&](int length) { return frenzySlotsOpen(length) == 0; });
 }
 
-std::vector<std::string> FrenzyRecord::wordsMadeThisLength(int length) const {
+std::vector<std::string> FrenzyRecord::returnFrenzyWordsMadeThisLength(int length) const {
     return wordsOfLengths(words, length, length);
 }
 

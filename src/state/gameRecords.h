@@ -81,6 +81,11 @@ struct FinderAnswerRecord {
     friend bool operator==(const FinderAnswerRecord&, const FinderAnswerRecord&) = default;
 };
 
+struct FinderSummary {
+    PerRound<int> roundPoints;
+    int total = 0;
+};
+
 /// All three rounds of a Finder game.
 struct FinderRecord {
     std::vector<FinderAnswerRecord> answers;
@@ -92,6 +97,7 @@ struct FinderRecord {
     /// In the order found.
     std::vector<FinderAnswerRecord> answersOf(FinderRound round) const;
     int returnRoundPoints(FinderRound round) const;
+    FinderSummary returnSummaryData() const;
 
     friend bool operator==(const FinderRecord&, const FinderRecord&) = default;
 };
@@ -128,8 +134,8 @@ struct FrenzyRecord {
     /// Whether every slot is filled. Bonus words never count.
     bool isFrenzyGameOver() const;
 
-    int numAnswers() const { return static_cast<int>(words.size()); }
-    std::vector<std::string> wordsMadeThisLength(int length) const;
+    int returnFrenzyNumAnswers() const { return static_cast<int>(words.size()); }
+    std::vector<std::string> returnFrenzyWordsMadeThisLength(int length) const;
     std::vector<std::string> bonusWords() const;
     int longBonusWords() const { return static_cast<int>(bonusWords().size()); }
 

@@ -1,11 +1,12 @@
 #include "state/grid.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "platform/console.h"
 #include "state/textUtils.h"
 
 namespace glyphspin {
@@ -36,6 +37,20 @@ Squares allSquaresTouching(Grid grid, Square square) {
     for (const auto& neighbour : get8Surrounding(grid, square)) {
         if (neighbour) touching.push_back(*neighbour);
     }
+    return touching;
+}
+
+std::vector<int> allSquaresTouchingByNum(Grid grid, int number) {
+    std::vector<int> numbers = numbersOf(grid, allSquaresTouching(grid, grid.squareAt(number)));
+    console(fmt::format("Surrounding NUM {} = {}", number, fmt::join(numbers, ":")));
+    return numbers;
+}
+
+Squares allSquaresTouchingByProp(Grid grid, Square square) {
+    Squares touching = allSquaresTouching(grid, square);
+    std::vector<std::string> names(touching.size());
+    std::ranges::transform(touching, names.begin(), nameOf);
+    console(fmt::format("Surrounding {} = {}", nameOf(square), join(names, ":")));
     return touching;
 }
 

@@ -85,6 +85,9 @@ std::array<std::optional<Square>, 8> get8Surrounding(Grid grid, Square square);
 
 /// The neighbours that exist, clockwise from up.
 Squares allSquaresTouching(Grid grid, Square square);
+/// For debugging: the same, also listed on the console by number or by name.
+std::vector<int> allSquaresTouchingByNum(Grid grid, int number);
+Squares allSquaresTouchingByProp(Grid grid, Square square);
 
 /// The direction from one square to another on its row, column or diagonal.
 std::optional<Direction> isInLineReturnDirection(Square from, Square to);

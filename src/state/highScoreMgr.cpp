@@ -53,8 +53,13 @@ std::optional<HighScoreEntry> parseEntry(const std::string& text) {
 }
 
 auto sortKey(const HighScoreEntry& entry) {
-    return std::tuple(std::ranges::find(scoredModes, entry.mode), entry.value, entry.date,
-                      std::string_view(entry.name), entry.authorPoints);
+    return std::tuple(std::ranges::find(scoredModes, entry.mode), entry.value, entryText(entry));
+}
+
+std::string_view whyNoEntries(const std::optional<std::string>& text) {
+    if (!text) return "readParseHSFile -- no file existed as yet ";
+    if (text->size() <= 10) return "readParseHSFile -- file existed but empty";
+    return "parseFileContents -- no individual lists with subentries\nparseFileContents returned false";
 }
 
 }  // namespace
@@ -64,16 +69,16 @@ HighScoreMgr::HighScoreMgr(Folder documents) : documents_(std::move(documents)) 
 }
 
 void HighScoreMgr::newHighScoreFrenzyGame(int seconds, ShortDate date, std::string_view name) {
-    add({GameMode::Frenzy, seconds, date, std::string(name)});
+    writeFileAddThisEntry({GameMode::Frenzy, seconds, date, std::string(name)});
 }
 
 void HighScoreMgr::newHighScoreFinderGame(int points, ShortDate date, std::string_view name) {
-    add({GameMode::Finder, points, date, std::string(name)});
+    writeFileAddThisEntry({GameMode::Finder, points, date, std::string(name)});
 }
 
 void HighScoreMgr::newHighScoreChallengeGame(int points, ShortDate date, std::string_view name,
                                              int authorPoints) {
-    add({GameMode::Challenge, points, date, std::string(name), authorPoints});
+    writeFileAddThisEntry({GameMode::Challenge, points, date, std::string(name), authorPoints});
 }
 
 std::vector<HighScoreEntry> HighScoreMgr::best(GameMode mode, std::size_t count) const {
@@ -89,7 +94,7 @@ void HighScoreMgr::wipeAllHighScores() {
     readParseHSFile();
 }
 
-void HighScoreMgr::readParseHSFile() {
+void HighScoreMgr::readParseHSFile(std::string_view occasion) {
     const std::optional<std::string> text = documents_.read(writeFileName).text;
     entries_.clear();
     for (const std::string& piece : split(text.value_or(""), ',')) {
@@ -98,13 +103,10 @@ void HighScoreMgr::readParseHSFile() {
     std::ranges::sort(entries_, {}, sortKey);
 
     if (!entries_.empty()) return;
-    consoleFramed(!text                ? "readParseHSFile -- no file existed as yet "
-                  : text->size() <= 10 ? "readParseHSFile -- file existed but empty"
-                                       : "parseFileContents -- no individual lists with subentries",
-                  36);
+    consoleFramed(std::string(occasion).append(whyNoEntries(text)), 36);
 }
 
-void HighScoreMgr::add(HighScoreEntry entry) {
+void HighScoreMgr::writeFileAddThisEntry(HighScoreEntry entry) {
     // ":" parts the fields and "," the entries.
     entry.name = replaceAll(replaceAll(entry.name, ':', ';'), ',', ';');
     std::string text;
@@ -112,7 +114,7 @@ void HighScoreMgr::add(HighScoreEntry entry) {
     if (!documents_.replace(writeFileName, text + entryText(entry))) {
         console(fmt::format("ERROR Writing New File: {}  {}", writeFileName, textOf(entry.mode)));
     }
-    readParseHSFile();
+    readParseHSFile("After a new score\n");
 }
 
 }  // namespace glyphspin

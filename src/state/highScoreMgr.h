@@ -39,8 +39,9 @@ public:
     void wipeAllHighScores();
 
 private:
-    void readParseHSFile();
-    void add(HighScoreEntry entry);
+    /// `occasion` heads what the console is told when the file gives no entry.
+    void readParseHSFile(std::string_view occasion = {});
+    void writeFileAddThisEntry(HighScoreEntry entry);
 
     Folder documents_;
     /// In the file's order: mode by mode, the lowest value first.

@@ -172,7 +172,7 @@ void checkFrenzyLists(const JsonValue& part, const FrenzyRecord& game, GameMode 
         listed += static_cast<int>(expected.size());
     };
     for (const int length : frenzyLengths) {
-        const std::vector<std::string> words = game.wordsMadeThisLength(length);
+        const std::vector<std::string> words = game.returnFrenzyWordsMadeThisLength(length);
         checkList(fmt::format("w{}", length), words);
         part.require(std::ssize(words) <= frenzyQuantity(length));
     }
@@ -181,7 +181,7 @@ void checkFrenzyLists(const JsonValue& part, const FrenzyRecord& game, GameMode 
         part["longbonuswords"].integer(0, mostWords);
     }
     part["gridpct"].integer(0, 100);
-    part.require(listed == game.numAnswers() && !game.isFrenzyGameOver());
+    part.require(listed == game.returnFrenzyNumAnswers() && !game.isFrenzyGameOver());
 }
 
 FrenzyGameSave readFrenzy(const JsonValue& file, GameMode mode) {

@@ -87,7 +87,7 @@ Json toJson(const FrenzyGameSave& save, GameMode mode) {
     const FrenzyRecord& game = save.playerarray.game;
     Json part = playerPart(save.playerarray, game.words);
     for (const int length : frenzyLengths)
-        part[fmt::format("w{}", length)] = game.wordsMadeThisLength(length);
+        part[fmt::format("w{}", length)] = game.returnFrenzyWordsMadeThisLength(length);
     part["hints"] = game.hints;
     part["gridpct"] = game.gridPct();
     part["doublewords"] = game.doubleWords;

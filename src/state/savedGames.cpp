@@ -77,11 +77,11 @@ Lines describe(const FrenzyGameSave& save, GameMode mode) {
         fmt::format("-- The clock's time of {}.", secondsToTime(save.playerarray.clocksecs));
     const std::string doubles = counted(game.doubleWords, "Double Word", "Double Words");
     const std::string hints = counted(game.hints, "Hint", "Hints");
-    const std::string words = counted(game.numAnswers(), "word has", "words have");
+    const std::string words = counted(game.returnFrenzyNumAnswers(), "word has", "words have");
     if (mode == GameMode::Wsf) {
         return {chipsLine, clock, fmt::format("-- {} made and {} used.", doubles, hints),
                 fmt::format("-- {} been found and {} to go.", words,
-                            counted(frenzySlotCount - game.numAnswers(), "more", "words"))};
+                            counted(frenzySlotCount - game.returnFrenzyNumAnswers(), "more", "words"))};
     }
     return {chipsLine, clock,
             fmt::format("-- {} and {} made.", doubles,

@@ -46,6 +46,15 @@ TEST_F(ButtonTest, ActsOnlyWhenReleasedInside) {
     EXPECT_THAT(sounds(), ElementsAre("click", "click", "click"));
 }
 
+TEST_F(ButtonTest, HandsOverItsTouchesWithoutAClick) {
+    std::vector<Point> points;
+    const auto note = [&](const Touch& touch) { points.push_back(touch.point); };
+    make<Button>().onTouches(note, note);
+    drag(inside, outside);
+    EXPECT_THAT(points, ElementsAre(inside, outside));
+    EXPECT_THAT(sounds(), IsEmpty());
+}
+
 TEST_F(ButtonTest, ShowsItsDownPictureWhileTheFingerIsOverIt) {
     make<Button>();
     down(inside);

@@ -3,6 +3,7 @@
 #include "dialogs/di_endgamemp.h"
 #include "dialogs/opener.h"
 #include "state/constants/dialogueGameOver.h"
+#include "state/constants/scorepanel.h"
 
 namespace glyphspin::test {
 namespace {
@@ -59,6 +60,22 @@ TEST(EndPanel, TheWidestNamesShrinkIntoTheirPlaces) {
         if (text == "Post the Winning Word!") continue;
         EXPECT_LE(box.width, layout.body.box.width) << text;
         EXPECT_LE(box.bottom(), layout.buttonRow.y) << text;
+    }
+}
+
+TEST(EndPanel, TheBigBoardsFormsLeaveTheScorePanelInView) {
+    const Point place = constants::scorepanel::scorepanels3player.front();
+    for (const Size size : {normalScreen, tallScreen}) {
+        Opener game({.size = size});
+        const Point title = place + constants::scorepanel::challengetext.title.point;
+        const Point pixel = (title - game.platform.device.screen().topLeft()) * 2;
+        const auto colour = [&] {
+            return game.screenshot().at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+        };
+        const Color uncovered = colour();
+        game.open<BoardGameEndPanel>(game, texts);
+        game.open<ChallengeEndPanel>(game, texts);
+        EXPECT_EQ(colour(), uncovered);
     }
 }
 

@@ -176,6 +176,41 @@ TEST(BoardGame, FirstTimedGameShowsTheOverlayAndStartsNoClockBeforePlay) {
     EXPECT_TRUE(game.showsText("5:00"));
 }
 
+TEST(BoardGame, ThePanelOnTurnBlinksBeforePlayButNotUnderTheResumePrompt) {
+    BigBoardGame game;
+    const auto blinks = [&] {
+        const bool before = game.showsPicture("p1_0002");
+        game.wait(1520);
+        return before || game.showsPicture("p1_0002");
+    };
+    game.enter(Mps2);
+    EXPECT_TRUE(blinks());
+    game.pressAndPlay("beginNewBtn");
+    game.press("closeBtn");
+
+    game.enterWithKnownCards(Mps2, 60);
+    game.press("closeBtn");
+    game.enter(Mps2);
+    EXPECT_FALSE(blinks());
+}
+
+TEST(BoardGame, BeginNewCountsAsAGameAndItsClockStillStopsForAPause) {
+    BigBoardGame game;
+    game.enterWithKnownCards(Mps2, 60);
+    game.press("closeBtn");
+    game.enter(Mps2);
+    game.app().flurry.emplace("");
+    testing::internal::CaptureStderr();
+    game.press("beginnewBtn");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Analytics event: BeginMPSGame\n");
+
+    waitForDialog(game, "choosemins");
+    game.pressAndPlay("beginNewBtn");
+    game.press("pauseBtn");
+    game.wait(5000);
+    EXPECT_FALSE(game.showsText("7:5"));
+}
+
 TEST(BoardGame, HelpAndTheDictionaryStopTheClock) {
     for (const std::string_view button : {"helpBtn", "dictionaryBtn"}) {
         BigBoardGame game;

@@ -200,7 +200,7 @@ TEST(Frenzy, AGameGoesOnUnderAnotherPlayer) {
     EXPECT_EQ(game.chipsOf("p2"), 5);
     const FrenzyPlayerSave saved = game.save().value().playerarray;
     EXPECT_EQ(saved.pid, PlayerId::P2);
-    EXPECT_EQ(saved.game.numAnswers(), 2);
+    EXPECT_EQ(saved.game.returnFrenzyNumAnswers(), 2);
     EXPECT_EQ(saved.clocksecs, 31);
 }
 

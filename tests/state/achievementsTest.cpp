@@ -67,13 +67,14 @@ TEST(AchievementsTest, TheNoHintAndAuthorLaddersMoveOnlyWhenDeserved) {
 
 TEST(AchievementsTest, TheComparisonKeepsWhicheverSideIsAhead) {
     AchievementRecord record = afterFinderGames(35);
-    EXPECT_EQ(record.compareWith({{"grp.finder_100pzl", 30}, {"grp.unknown", 100}}),
+    EXPECT_EQ(record.compareGCAchievementsToLocal({{"grp.finder_100pzl", 30}, {"grp.unknown", 100}}),
               (Reports{{"grp.finder_100pzl", 35}, {"grp.finder_50pzl", 70}, {"grp.finder_15pzl", 100}}));
-    EXPECT_EQ(record.compareWith({{"grp.finder_15pzl", 80}}), (Reports{{"grp.finder_15pzl", 100}}));
-    EXPECT_THAT(record.compareWith({{"grp.finder_100pzl", 40},
-                                    {"grp.challenge_30qvm", 90},
-                                    {"grp.finder_40nh", 50},
-                                    {"grp.frenzy_1min", 100}}),
+    EXPECT_EQ(record.compareGCAchievementsToLocal({{"grp.finder_15pzl", 80}}),
+              (Reports{{"grp.finder_15pzl", 100}}));
+    EXPECT_THAT(record.compareGCAchievementsToLocal({{"grp.finder_100pzl", 40},
+                                                     {"grp.challenge_30qvm", 90},
+                                                     {"grp.finder_40nh", 50},
+                                                     {"grp.frenzy_1min", 100}}),
                 IsEmpty());
 
     const JsonValue file = JsonValue::parse(record.json());

@@ -45,6 +45,11 @@ TEST_F(HighScores, TimesRankUpwardAndPointsDownward) {
     EXPECT_THAT(bestNames(GameMode::Finder, 3), ElementsAre("Di", "Abe", "Bob"));
 }
 
+TEST_F(HighScores, TiesGoByTheWholeEntryText) {
+    for (const char* name : {"Ann", "Ann B"}) scores.newHighScoreChallengeGame(900, day, name, 100);
+    EXPECT_THAT(bestNames(GameMode::Challenge), ElementsAre("Ann", "Ann B"));
+}
+
 TEST_F(HighScores, MalformedEntriesAreSkippedAndTheOthersKept) {
     documents.replace(fileName,
                       "finder,finder:many:130106:X,finder:00000100:131306:X,,wsf:00000100:130106:X,"

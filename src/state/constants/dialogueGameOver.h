@@ -16,22 +16,22 @@ struct EndPanelLayout {
 };
 
 constexpr EndPanelLayout endPanelLayout(std::string_view bkggfx, float top, float bodyHeight, float fontsize,
-                                        float tableHeight = 0, float rowHeight = 48) {
+                                        float tableHeight = 0) {
     const Box body{20, top + 56, 280, bodyHeight};
     const Box table{18, body.bottom() + 5, 284, tableHeight};
-    const Box row{16, table.bottom() + (tableHeight > 0 ? 8 : 0), 288, rowHeight};
+    const Box row{16, table.bottom() + (tableHeight > 0 ? 8 : 0), 288, 48};
     const Box whole{4, top, 312, row.bottom() + 13 - top};
     return {bkggfx, whole, 44, {{20, top + 6, 280, 41}, 24}, {body, fontsize}, table, row};
 }
 
-/// A slim form that keeps to the foot of the screen, so that the big board stays in view. A tall screen
-/// has room there for the usual form.
-constexpr EndPanelLayout footPanelLayout(std::string_view bkggfx, float bodyHeight, float rowHeight) {
-    const Box row{16, contentHeight - 3 - rowHeight, 288, rowHeight};
-    const Box body{12, row.y - 1 - bodyHeight, 296, bodyHeight};
-    const float top = body.y - 34;
-    const Box whole{-2, top, 324, row.bottom() + 13 - top};
-    return {bkggfx, whole, 27, {{16, top + 6, 288, 24}, 18}, {body, 12.5F}, {}, row};
+/// A small form for the lower right corner. The big board stays in view, and so does the score panel,
+/// which tells who has won.
+constexpr EndPanelLayout cornerPanelLayout(std::string_view bkggfx, float bodyHeight, float rowTop) {
+    const Box row{151, rowTop, 164, 50};
+    const Box body{152, row.y - 1 - bodyHeight, 162, bodyHeight};
+    const float top = body.y - 35;
+    const Box whole{142, top, 182, row.bottom() + 8 - top};
+    return {bkggfx, whole, 27, {{155, top + 6, 156, 24}, 18}, {body, 12}, {}, row};
 }
 
 // A button's place is given within the row.
@@ -42,25 +42,34 @@ inline constexpr Box gameoverAgainbtnpt{66, 0, 156, 48};
 inline constexpr std::string_view postfacebookbtngfx = "gfx/btn/gameover_post_btn";
 inline constexpr Box postfacebookbtnpt{224, 0, 64, 48};
 
-// The board game, whose Post button stands in a black box to the left of the other two.
+// The board game, whose Post button stands in a black box to the left of the panel.
 
-inline constexpr EndPanelLayout gameovermp = footPanelLayout("gfx/dialogue/gameovermp_bkg.png", 32, 54);
+inline constexpr EndPanelLayout gameovermp = cornerPanelLayout("gfx/dialogue/gameovermp_bkg.png", 47, 426);
 inline constexpr EndPanelLayout gameovermp_ip5 =
-    endPanelLayout("gfx/dialogue/gameovermp_bkg_ip5.png", 365, 38, 14, 0, 54);
-inline constexpr Box gameovermpblackrect{2, 0, 141, 54};
-inline constexpr TextPlace gameovermppostcaption{{2, 38, 141, 14}, 10, {255, 255, 0}};
+    cornerPanelLayout("gfx/dialogue/gameovermp_bkg_ip5.png", 66, 470);
+inline constexpr Box gameovermpblackrect{-146, 0, 141, 54};
+inline constexpr TextPlace gameovermppostcaption{{-146, 38, 141, 14}, 10, {255, 255, 0}};
 inline constexpr std::string_view postfacebookmpbtngfx = "gfx/btn/gameovermp_post_btn";
-inline constexpr Box postfacebookmpbtnpt{12, 0, 121, 40};
-inline constexpr Box gameovermpHomebtnpt{146, -1, 60, 56};
+inline constexpr Box postfacebookmpbtnpt{-136, 0, 121, 40};
+inline constexpr Box gameovermpHomebtnpt{0, 0, 62, 50};
 inline constexpr std::string_view gameovermpHomebtngfx = "gfx/btn/gameovermp_home_btn";
 inline constexpr std::string_view gameovermpAgainbtngfx = "gfx/btn/gameovermp_again_btn";
-inline constexpr Box gameovermpAgainbtnpt{206, -1, 82, 56};
+inline constexpr Box gameovermpAgainbtnpt{62, 0, 102, 50};
 
 // Challenge.
 
-inline constexpr EndPanelLayout ch_gameover = footPanelLayout("gfx/dialogue/ch_gameover_bkg.png", 46, 48);
+inline constexpr EndPanelLayout ch_gameover = cornerPanelLayout("gfx/dialogue/ch_gameover_bkg.png", 63, 426);
 inline constexpr EndPanelLayout ch_gameover_ip5 =
-    endPanelLayout("gfx/dialogue/ch_gameover_bkg_ip5.png", 365, 45, 13);
+    cornerPanelLayout("gfx/dialogue/ch_gameover_bkg_ip5.png", 66, 470);
+inline constexpr std::string_view ch_gameoverHomebtngfx = "gfx/btn/ch_gameover_home_btn";
+inline constexpr Box ch_gameoverHomebtnpt{0, 0, 47, 50};
+inline constexpr std::string_view ch_gameoverAgainbtngfx = "gfx/btn/ch_gameover_again_btn";
+inline constexpr Box ch_gameoverAgainbtnpt{47, 0, 70, 50};
+inline constexpr std::string_view ch_postfacebookmpbtngfx = "gfx/btn/ch_gameover_post_btn";
+inline constexpr Box ch_postfacebookmpbtnpt{117, 0, 47, 50};
+/// A tall screen has room for the board game's buttons, with Post below the score table.
+inline constexpr Box ch_gameoverblackrect_ip5{-147, 6, 143, 48};
+inline constexpr Box ch_postfacebookmpbtnpt_ip5 = postfacebookmpbtnpt.moved({0, 10});
 
 // Frenzy, and Word Skelby Frenzy with one row fewer.
 

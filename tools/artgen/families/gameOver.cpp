@@ -6,18 +6,11 @@ namespace {
 
 using namespace constants::dialogue;
 
-void addEndPanel(Catalogue& catalogue, const EndPanelLayout& layout, const Drawing& extras = {}) {
+void addEndPanel(Catalogue& catalogue, const EndPanelLayout& layout) {
     addPlaced(catalogue, layout.bkggfx, layout.bkgpt, [=](Canvas& canvas) {
         drawDialog(canvas, layout.bkgpt, " ", layout.bandHeight);
         if (!layout.table.empty()) drawPanel(canvas, layout.table, PanelStyle::Paper, 9);
-        if (extras) extras(canvas);
     });
-}
-
-void addBoardGameEndPanel(Catalogue& catalogue, const EndPanelLayout& layout) {
-    const Box postBox = gameovermpblackrect.moved(layout.buttonRow.topLeft());
-    addEndPanel(catalogue, layout,
-                [postBox](Canvas& canvas) { canvas.fill(Path::rounded(postBox, 11), black); });
 }
 
 void drawSponsorThanks(Canvas& canvas) {
@@ -30,16 +23,17 @@ void drawSponsorThanks(Canvas& canvas) {
 }  // namespace
 
 void addGameOverPictures(Catalogue& catalogue) {
-    for (const auto& layout : {gameovermp, gameovermp_ip5}) addBoardGameEndPanel(catalogue, layout);
-    for (const auto& layout : {ch_gameover, ch_gameover_ip5, fr_gameover, wsf_gameover, fi_gameover})
+    for (const auto& layout :
+         {gameovermp, gameovermp_ip5, ch_gameover, ch_gameover_ip5, fr_gameover, wsf_gameover, fi_gameover})
         addEndPanel(catalogue, layout);
 
     const ButtonLook home{.label = "Home", .icon = Icon::Home, .shape = ButtonShape::Stacked, .textSize = 12};
+    const ButtonLook post{
+        .label = "Post", .icon = Icon::Share, .shape = ButtonShape::Stacked, .textSize = 12};
     ButtonLook again{.style = ButtonStyle::Primary, .label = "Play Again", .icon = Icon::Restart};
     addButton(catalogue, gameoverHomebtngfx, gameoverHomebtnpt, home);
     addButton(catalogue, gameoverAgainbtngfx, gameoverAgainbtnpt, again);
-    addButton(catalogue, postfacebookbtngfx, postfacebookbtnpt,
-              {.label = "Post", .icon = Icon::Share, .shape = ButtonShape::Stacked, .textSize = 12});
+    addButton(catalogue, postfacebookbtngfx, postfacebookbtnpt, post);
 
     again.shape = ButtonShape::Stacked;
     again.textSize = home.textSize;
@@ -47,6 +41,9 @@ void addGameOverPictures(Catalogue& catalogue) {
     addButton(catalogue, gameovermpAgainbtngfx, gameovermpAgainbtnpt, again);
     addButton(catalogue, postfacebookmpbtngfx, postfacebookmpbtnpt,
               {.label = "Post", .icon = Icon::Share, .margin = 4});
+    addButton(catalogue, ch_gameoverHomebtngfx, ch_gameoverHomebtnpt, home);
+    addButton(catalogue, ch_gameoverAgainbtngfx, ch_gameoverAgainbtnpt, again);
+    addButton(catalogue, ch_postfacebookmpbtngfx, ch_postfacebookmpbtnpt, post);
 
     addDialog(catalogue, fi_gameoverminibkggfx, fi_gameoverminibkgpt, {}, drawSponsorThanks);
     addButton(catalogue, fi_gameoverminiActionbtngfx, fi_gameoverminiActionbtnpt,
