@@ -58,7 +58,8 @@ void FrenzyEndPanel::addRow(const TimeRow& row, float y, float fontsize) {
     dialogue().add<Label>(row.time, TextStyle{font, fontsize, ink, Align::Right}, Point{table.timesx, y});
     if (row.note.empty()) return;
     dialogue()
-        .add<Label>(row.note, TextStyle{font, table.notefontsize, softInk, Align::Left}, Point{table.notex, y})
+        .add<Label>(row.note, TextStyle{font, table.notefontsize, softInk, Align::Left},
+                    Point{table.notex, y})
         .setMaxWidth(table.notewidth);
 }
 

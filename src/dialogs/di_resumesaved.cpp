@@ -32,7 +32,8 @@ std::vector<std::string> wrapped(const std::vector<std::string>& lines,
 
 }  // namespace
 
-ResumeDialog::ResumeDialog(App& app, Listener& screen, const std::vector<std::string>& lines, GameMode playMode)
+ResumeDialog::ResumeDialog(App& app, Listener& screen, const std::vector<std::string>& lines,
+                           GameMode playMode)
     : LargeDialog(app, isBoardGame(playMode) ? "resumesaved" : "resumepuzzle", {.overlay = true}) {
     dialogue().add<Picture>(isBoardGame(playMode) ? resumesavebkggfx : resumepuzzlebkggfx, resumesavebkgpt);
     addDescription(lines);
@@ -48,7 +49,8 @@ ResumeDialog::ResumeDialog(App& app, Listener& screen, const std::vector<std::st
 
 void ResumeDialog::addDescription(const std::vector<std::string>& lines) {
     const Box room = resumesavetext.box;
-    TextStyle style{app().Constants.Frutiger67BC, resumesavetext.fontsize, resumesavetext.textcolor, Align::Left};
+    TextStyle style{app().Constants.Frutiger67BC, resumesavetext.fontsize, resumesavetext.textcolor,
+                    Align::Left};
     const auto fits = [&](std::string_view text) {
         return platform().assets.measure(text, style).width <= room.width;
     };
