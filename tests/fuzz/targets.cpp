@@ -118,7 +118,7 @@ void achievements(std::string_view input) {
     ReportQueue queue = ReportQueue::read(JsonValue::parse(input));
     const auto read = AchievementRecord::read(JsonValue::parse(input));
     AchievementRecord record = read.value_or(AchievementRecord());
-    queue.merge(record.compareWith(queue.reports()));
+    queue.merge(record.compareGCAchievementsToLocal(queue.reports()));
     queue.merge(record.finderGameComplete(20000, 0));
     queue.merge(record.frenzyGameComplete(60, 0, 3));
     queue.merge(record.challengeGameComplete(6, true));

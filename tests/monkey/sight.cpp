@@ -144,7 +144,7 @@ int wordsMade(App& app) {
     for (const PlayerId id : allPlayers) {
         const PlayerRecord& player = app.player(id);
         count += player.boardGame.numTurns() + player.challenge.numWords() +
-                 static_cast<int>(player.finder.answers.size()) + player.frenzy.numAnswers() -
+                 static_cast<int>(player.finder.answers.size()) + player.frenzy.returnFrenzyNumAnswers() -
                  player.frenzy.doubleWords;
     }
     return count;
