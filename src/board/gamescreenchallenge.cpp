@@ -36,6 +36,7 @@ std::vector<ListedWord> authorsWords(const ChallengePuzzle& puzzle) {
 
 int totalOf(const std::vector<ListedWord>& answers) {
     std::vector<std::string> words;
+    words.reserve(answers.size());
     for (const ListedWord& answer : answers) words.push_back(answer.word);
     return challengeTotal(words);
 }

@@ -54,7 +54,7 @@ void LetterBoardBase::makeNewCardSet(LetterGrid letters, const std::vector<std::
     }
 }
 
-void LetterBoardBase::deal(Action onDealt) {
+void LetterBoardBase::deal(const Action& onDealt) {
     setActive(false);
     const std::vector<LetterCard*> cards = cards_.childrenOf<LetterCard>();
     for (LetterCard* card : cards) card->beginDeal(card == cards.back() ? onDealt : Action{});

@@ -56,7 +56,7 @@ public:
     void makeNewCardSet(LetterGrid letters, const std::vector<std::string>& cardPictures = {});
     /// Switches the board off and flies the cards in. `onDealt` is called when the last to set off has
     /// landed, unless another deal has begun by then.
-    void deal(Action onDealt);
+    void deal(const Action& onDealt);
     /// Clears the chips, the hint, the trace and the word kept for posting.
     virtual void resetSameGame();
 

@@ -19,13 +19,13 @@ constexpr std::string_view wayBack = "Return to the game by tapping your device'
 }  // namespace
 
 LandingPanel::LandingPanel(App& app, std::string_view kind, LandingPanelOpener& landing, std::string_view gfx,
-                           std::string_view gfx_ip5)
+                           std::string_view tallGfx)
     : LargeDialog(
           app, kind,
           {.entry = DialogStyle::Entry::FromBelow, .soundIn = Sound::swish4, .soundOut = Sound::swish1}),
       landing_(landing) {
     const bool tall = app.Constants.isIPhone5;
-    dialogue().add<Picture>(tall ? gfx_ip5 : gfx, tall ? constants::bgpoint_ip5 : constants::bgpoint);
+    dialogue().add<Picture>(tall ? tallGfx : gfx, tall ? constants::bgpoint_ip5 : constants::bgpoint);
     addExitButton("homeBtn", homebtngfx, lowered(homebtnpoint));
     addTopBottomBlackBoxes(*this, tall);
 }

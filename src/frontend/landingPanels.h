@@ -9,7 +9,7 @@ namespace glyphspin {
 class LandingPanel : public LargeDialog {
 protected:
     LandingPanel(App& app, std::string_view kind, LandingPanelOpener& landing, std::string_view gfx,
-                 std::string_view gfx_ip5);
+                 std::string_view tallGfx);
 
     /// The buttons keep to the foot of a tall screen.
     Box lowered(Box place) const;

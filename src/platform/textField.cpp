@@ -60,7 +60,7 @@ void TextField::editingEnded() {
 void TextField::type(std::string_view characters) {
     std::u32string typed = utf8::decode(characters);
     std::erase_if(typed,
-                  [this](char32_t c) { return (c < U' ' || c == 0x7F) && !(multiline_ && c == U'\n'); });
+                  [this](char32_t c) { return (c < U' ' || c == 0x7F) && (!multiline_ || c != U'\n'); });
     typed.resize(std::min(typed.size(), maxCharacters - characters_.size()));
     if (typed.empty()) return;
     characters_.insert(caret_, typed);

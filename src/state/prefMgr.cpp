@@ -178,6 +178,7 @@ bool PrefMgr::store(std::string_view name, std::string_view text) {
 
 bool PrefMgr::write() const {
     std::vector<std::string> entries;
+    entries.reserve(values_.size());
     for (const auto& [name, text] : values_) entries.push_back(fmt::format("{}={}", name, text));
     return documents_.replace(fileName_, join(entries, "|"));
 }

@@ -71,7 +71,7 @@ public:
     LetterGrid arrange(const LetterGrid& face) {
         Random random(earlierLines_.size());
         for (int attempt = 0; attempt < 500; ++attempt) {
-            const LetterGrid arranged = anneal(face, random);
+            LetterGrid arranged = anneal(face, random);
             if (flawsOf(arranged) > 0 || offencesOf(arranged) > 0) continue;
             earlierLines_.push_back(linesOf(arranged));
             return arranged;

@@ -8,6 +8,7 @@ int main(int argc, char** argv) try {
     using namespace glyphspin::puzzlegen;
 
     std::vector<std::string> names;
+    names.reserve(std::size(families));
     for (const Family& family : families) names.emplace_back(family.name);
     std::filesystem::path content = GLYPHSPIN_SOURCES "/content";
     std::filesystem::path puzzles = GLYPHSPIN_SOURCES "/puzzles";

@@ -159,8 +159,9 @@ PageMetrics::PageMetrics(Assets& assets) {
     for (const PageFace face : faces) {
         // Four at a time for the fractions of a pixel, and between bars, which no font joins or kerns.
         const auto fourBetweenBars = [&](const std::string& one) {
-            return assets.measure("|" + one + "|" + one + "|" + one + "|" + one + "|", styleOf(face, black))
-                .width;
+            std::string text = "|";
+            for (int i = 0; i < 4; ++i) text.append(one).append("|");
+            return assets.measure(text, styleOf(face, black)).width;
         };
         const float bars = fourBetweenBars("");
         for (char32_t c = 0; c < firstUnmeasured; ++c) {

@@ -71,8 +71,8 @@ void drawScored(Canvas& canvas, const PlacedWord& made) {
 }
 
 void drawFinalScore(Canvas& canvas) {
-    const std::size_t numWords = sampleGame::words().size();
-    const int points = sampleGame::pointsAfter(numWords);
+    const std::size_t numWords = sample_game::words().size();
+    const int points = sample_game::pointsAfter(numWords);
     const int bonus = returnChallengeBonus(numWords);
     drawScale(canvas, {{"Word points", addCommas(points), palette::cream},
                        {fmt::format("{}-word bonus", numWords), "+ " + addCommas(bonus), palette::cream},
@@ -80,12 +80,12 @@ void drawFinalScore(Canvas& canvas) {
 }
 
 Drawing chainsOf(std::size_t numWords) {
-    return [=](Canvas& canvas) { sampleGame::showChains(drawWhole(canvas), numWords); };
+    return [=](Canvas& canvas) { sample_game::showChains(drawWhole(canvas), numWords); };
 }
 
 void drawCornerContact(Canvas& canvas) {
     const Diagram board = drawWhole(canvas);
-    sampleGame::showChains(board, 2);
+    sample_game::showChains(board, 2);
     board.pointOut(porter.squares[4], dream.squares.back());
 }
 
@@ -94,7 +94,7 @@ Move tracing(Lesson lesson, std::size_t wordsMade, const PlacedWord& traced, Squ
     return {std::move(lesson), [=](Canvas& canvas) { drawTraced(canvas, traced); },
             [=](Canvas& canvas) {
                 const Diagram board = drawMagnified(canvas, first);
-                sampleGame::placeChips(board, wordsMade);
+                sample_game::placeChips(board, wordsMade);
                 board.trace(traced.squares);
                 board.finger(traced.squares.back());
             }};
@@ -102,7 +102,7 @@ Move tracing(Lesson lesson, std::size_t wordsMade, const PlacedWord& traced, Squ
 
 /// The whole board after so many words.
 Move made(Lesson lesson, std::size_t numWords) {
-    return {std::move(lesson), [=](Canvas& canvas) { drawScored(canvas, sampleGame::words()[numWords - 1]); },
+    return {std::move(lesson), [=](Canvas& canvas) { drawScored(canvas, sample_game::words()[numWords - 1]); },
             chainsOf(numWords)};
 }
 
@@ -160,7 +160,7 @@ std::vector<Move> moves() {
               filter.word + " does."},
          [](Canvas& canvas) { drawTraced(canvas, filter); },
          [](Canvas& canvas) {
-             sampleGame::showCrossing(drawMagnified(canvas, {3, 3}), across.size());
+             sample_game::showCrossing(drawMagnified(canvas, {3, 3}), across.size());
          }},
         {{"Few words earn a bonus", biggest.word +
                                         " is the seventh word. The fewer you need for both chains, the "

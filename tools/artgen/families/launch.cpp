@@ -15,7 +15,10 @@ void drawLittleBoard(Canvas& canvas, Point centre) {
     const Box board = Box::around(centre, {4 * pitch, 4 * pitch});
     drawPanel(canvas, board.inset(-6), PanelStyle::Raised, 13);
     for (std::size_t i = 0; i < letters.size(); ++i) {
-        const Box square = Box{board.x + i % 4 * pitch, board.y + i / 4 * pitch, pitch, pitch};
+        const std::size_t row = i / 4;
+        const std::size_t column = i % 4;
+        const Box square = Box{board.x + static_cast<float>(column) * pitch,
+                               board.y + static_cast<float>(row) * pitch, pitch, pitch};
         drawTile(canvas, square.inset(1.2F), letters.substr(i, 1));
         if (owners[i] != '.')
             drawChip(canvas, square.inset(1).moved({0, -0.7F}), allPlayers.at(owners[i] - '1'));

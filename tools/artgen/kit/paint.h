@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -13,7 +14,9 @@ namespace palette = constants::palette;
 /// `from` at 0, `to` at 1.
 constexpr Color mix(Color from, Color to, float amount) {
     const auto blend = [amount](float a, float b) {
-        return static_cast<std::uint8_t>(a + (b - a) * amount + 0.5F);
+        const float value = a + (b - a) * amount;
+        const int whole = static_cast<int>(value);
+        return static_cast<std::uint8_t>(value - static_cast<float>(whole) < 0.5F ? whole : whole + 1);
     };
     return {blend(from.r, to.r), blend(from.g, to.g), blend(from.b, to.b), blend(from.a, to.a)};
 }

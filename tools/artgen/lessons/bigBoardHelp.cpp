@@ -10,12 +10,12 @@ namespace {
 
 using namespace positions;
 using constants::game::layout;
-using sampleGame::blue;
-using sampleGame::red;
+using sample_game::blue;
+using sample_game::red;
 
 /// The whole board, with a key to its two colours.
 void drawGoal(Canvas& canvas, std::size_t numWords, std::string_view blueKey, std::string_view redKey) {
-    sampleGame::showChains(Diagram(canvas, wholeBoard, {110, helpFigure.centre().y}, 12), numWords);
+    sample_game::showChains(Diagram(canvas, wholeBoard, {110, helpFigure.centre().y}, 12), numWords);
     for (const auto& [player, key, top] : {std::tuple{blue, blueKey, 22.F}, std::tuple{red, redKey, 118.F}}) {
         canvas.fill(Path::circle({254, top + 14}, 13), palette::cream);
         drawChip(canvas, Box::around({254, top + 14}, {28, 28}), player);
@@ -43,12 +43,12 @@ Lesson tracingLesson(std::string heading) {
 }
 
 Drawing crossingOf(std::size_t blueWords) {
-    return [=](Canvas& canvas) { sampleGame::showCrossing(drawCloseUp(canvas, {5, 3}, filter), blueWords); };
+    return [=](Canvas& canvas) { sample_game::showCrossing(drawCloseUp(canvas, {5, 3}, filter), blueWords); };
 }
 
 void drawOwnChips(Canvas& canvas) {
     const Diagram board = drawCloseUp(canvas, {5, 4}, period);
-    sampleGame::placeChips(board, 2);
+    sample_game::placeChips(board, 2);
     board.trace(period.squares);
     board.finger(period.squares.back());
 }
@@ -97,6 +97,7 @@ void drawBonusTable(Canvas& canvas) {
 void drawFinalScore(Canvas& canvas) {
     const auto scored = [](const std::vector<PlacedWord>& chain) {
         std::vector<Row> rows;
+        rows.reserve(chain.size());
         for (const PlacedWord& placed : chain)
             rows.push_back({placed.word, addCommas(returnChallengeWordPointe(placed.word)), palette::cream});
         return rows;
@@ -104,8 +105,8 @@ void drawFinalScore(Canvas& canvas) {
     drawRows(canvas, {8, 9, 136, 100}, scored(across), 15);
     drawRows(canvas, {150, 9, 136, 100}, scored(down), 15);
 
-    const std::size_t numWords = sampleGame::words().size();
-    const int points = sampleGame::pointsAfter(numWords);
+    const std::size_t numWords = sample_game::words().size();
+    const int points = sample_game::pointsAfter(numWords);
     const int bonus = returnChallengeBonus(numWords);
     drawRows(canvas, {8, 115, 278, 90},
              {{"Word points", addCommas(points), palette::cream},

@@ -5,7 +5,7 @@
 #include "state/challengePoints.h"
 #include "state/constants/letterboard.h"
 
-namespace glyphspin::artgen::sampleGame {
+namespace glyphspin::artgen::sample_game {
 
 using namespace positions;
 
@@ -45,4 +45,4 @@ void showCrossing(const Diagram& board, std::size_t blueWords) {
     board.pointOut(filter.squares[4], filter.squares[5]);
 }
 
-}  // namespace glyphspin::artgen::sampleGame
+}  // namespace glyphspin::artgen::sample_game

@@ -5,7 +5,7 @@
 #include "artgen/lessons/diagram.h"
 
 /// The game of `positions::across` and `positions::down`, in which blue goes across and red goes down.
-namespace glyphspin::artgen::sampleGame {
+namespace glyphspin::artgen::sample_game {
 
 inline constexpr PlayerId blue = PlayerId::P1;
 inline constexpr PlayerId red = PlayerId::P2;
@@ -22,4 +22,4 @@ void showChains(const Diagram& board, std::size_t numWords);
 /// Red tracing a word across so many of blue's, and a refused tap on a blue chip.
 void showCrossing(const Diagram& board, std::size_t blueWords);
 
-}  // namespace glyphspin::artgen::sampleGame
+}  // namespace glyphspin::artgen::sample_game
