@@ -65,6 +65,17 @@ TEST(Drawing, ScalesAndTurnsPictures) {
     EXPECT_EQ(studio.harness.screenshot().at(110, 140), blue);
 }
 
+TEST(Drawing, TurnsAPictureThatReachesFarBeyondTheScreen) {
+    for (const float degrees : {3.0F, 10.0F, 45.0F, 100.0F}) {
+        Studio studio({768, 1024});
+        studio.putPicture("wide.png", 320, red, blue);
+        auto& picture = studio.stage.add<Picture>("wide.png", Box{-200, -240, 720, 960});
+        picture.setRotation(degrees);
+        const Bitmap shot = studio.harness.screenshot();
+        EXPECT_THAT(shot.at(384, 512), testing::AnyOf(LooksLike(red), LooksLike(blue))) << degrees;
+    }
+}
+
 TEST(Drawing, AMaskShowsOnlyWhatLiesUnderItsWhite) {
     Studio studio(smallScreen);
     studio.putPicture("mask.png", 40, white, black);

@@ -1,8 +1,8 @@
 #include "platform/sdl/painter.h"
 
-#include <array>
 #include <list>
 #include <utility>
+#include <vector>
 
 namespace glyphspin::sdl {
 namespace {
@@ -48,6 +48,40 @@ Mask maskOf(Bitmap pixels, bool upsideDown) {
         ++bands.back().h;
     }
     return {std::move(pixels), upsideDown, std::move(bands)};
+}
+
+/// The part of a convex polygon that lies within `area`. The software renderer reads outside its texture
+/// when a triangle reaches far beyond the target, as the corners of a turned stage do.
+std::vector<SDL_Vertex> cutTo(std::vector<SDL_Vertex> polygon, const SDL_Rect& area) {
+    const auto along = [](const SDL_Vertex& v, bool vertical) {
+        return vertical ? v.position.y : v.position.x;
+    };
+    const auto between = [](const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+        const auto lerp = [t](float from, float to) { return from + (to - from) * t; };
+        return SDL_Vertex{{lerp(a.position.x, b.position.x), lerp(a.position.y, b.position.y)},
+                          a.color,
+                          {lerp(a.tex_coord.x, b.tex_coord.x), lerp(a.tex_coord.y, b.tex_coord.y)}};
+    };
+    const auto cut = [&](bool vertical, float edge, bool keepAbove) {
+        const auto inside = [&](const SDL_Vertex& v) { return keepAbove == (along(v, vertical) >= edge); };
+        std::vector<SDL_Vertex> kept;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const SDL_Vertex& from = polygon[i];
+            const SDL_Vertex& to = polygon[(i + 1) % polygon.size()];
+            if (inside(from)) kept.push_back(from);
+            if (inside(from) != inside(to)) {
+                const float t =
+                    (edge - along(from, vertical)) / (along(to, vertical) - along(from, vertical));
+                kept.push_back(between(from, to, t));
+            }
+        }
+        polygon = std::move(kept);
+    };
+    cut(false, static_cast<float>(area.x), true);
+    cut(false, static_cast<float>(area.x + area.w), false);
+    cut(true, static_cast<float>(area.y), true);
+    cut(true, static_cast<float>(area.y + area.h), false);
+    return polygon;
 }
 
 bool isSoftware(SDL_Renderer* renderer) {
@@ -183,7 +217,7 @@ void Painter::drawItem(const DrawItem& item, const Transform& toPixels, const SD
     }
 
     if (!exact) {
-        drawQuad(texture, toPixels, item.box, color);
+        drawQuad(texture, toPixels, item.box, color, shown);
     } else if (texture) {
         SDL_RenderCopy(renderer_, texture, nullptr, &target);
     } else {
@@ -219,15 +253,20 @@ void Painter::drawMasked(const DrawItem& item, const Transform& view, const SDL_
     }
 }
 
-void Painter::drawQuad(SDL_Texture* texture, const Transform& toPixels, Box box, SDL_Color color) {
+void Painter::drawQuad(SDL_Texture* texture, const Transform& toPixels, Box box, SDL_Color color,
+                       const SDL_Rect& shown) {
     const auto corner = [&](float u, float v) {
         const Point p = toPixels(Point{box.x + u * box.width, box.y + v * box.height});
         return SDL_Vertex{{p.x, p.y}, color, {u, v}};
     };
-    const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
-    constexpr std::array triangles{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, corners.data(), corners.size(), triangles.data(),
-                       triangles.size());
+    const std::vector<SDL_Vertex> corners =
+        cutTo({corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, shown);
+    if (corners.size() < 3) return;
+    std::vector<int> triangles;
+    for (int i = 1; i + 1 < static_cast<int>(corners.size()); ++i)
+        triangles.insert(triangles.end(), {0, i, i + 1});
+    SDL_RenderGeometry(renderer_, texture, corners.data(), static_cast<int>(corners.size()), triangles.data(),
+                       static_cast<int>(triangles.size()));
 }
 
 const Painter::Copy& Painter::exactCopy(Image& image, int width, int height, bool upsideDown) {

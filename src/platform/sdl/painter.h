@@ -36,7 +36,8 @@ private:
                   const SDL_Rect& shown);
     void drawMasked(const DrawItem& item, const Transform& view, const SDL_Rect& target,
                     const SDL_Rect& shown);
-    void drawQuad(SDL_Texture* texture, const Transform& toPixels, Box box, SDL_Color color);
+    void drawQuad(SDL_Texture* texture, const Transform& toPixels, Box box, SDL_Color color,
+                  const SDL_Rect& shown);
 
     const Copy& exactCopy(Image& image, int width, int height, bool upsideDown);
     const Copy& naturalCopy(Image& image);
