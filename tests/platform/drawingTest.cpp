@@ -66,13 +66,35 @@ TEST(Drawing, ScalesAndTurnsPictures) {
 }
 
 TEST(Drawing, TurnsAPictureThatReachesFarBeyondTheScreen) {
-    for (const float degrees : {3.0F, 10.0F, 45.0F, 100.0F}) {
+    for (const float degrees : {3.0F, 10.0F, 45.0F, 100.0F, 180.0F, 270.0F}) {
         Studio studio({768, 1024});
         studio.putPicture("wide.png", 320, red, blue);
         auto& picture = studio.stage.add<Picture>("wide.png", Box{-200, -240, 720, 960});
         picture.setRotation(degrees);
         const Bitmap shot = studio.harness.screenshot();
-        EXPECT_THAT(shot.at(384, 512), testing::AnyOf(LooksLike(red), LooksLike(blue))) << degrees;
+        EXPECT_THAT(shot.at(300, 512), testing::AnyOf(LooksLike(red), LooksLike(blue))) << degrees;
+    }
+}
+
+TEST(Drawing, TurnsAPictureOfTheWholeScreen) {
+    Studio studio({768, 1024});
+    Bitmap screen(640, 960, red);
+    for (int y = 0; y < 960; ++y) {
+        for (int x = 320; x < 640; ++x) screen.set(x, y, blue);
+    }
+    ASSERT_TRUE(
+        replaceFile(studio.path() / "screen.png", studio.harness.platform.graphics().encodePng(screen)));
+    auto& picture = studio.stage.add<Picture>("screen.png", Box{0, 0, 320, 480});
+    // Seen upright first, so that the turned frames are drawn from the picture as it is.
+    struct Case {
+        float degrees;
+        int x, y;
+        Color expected;
+    };
+    for (const Case& c : {Case{0, 200, 512, red}, Case{180, 200, 512, blue}, Case{90, 384, 300, red},
+                          Case{270, 384, 300, blue}, Case{180, 600, 512, red}}) {
+        picture.setRotation(c.degrees);
+        EXPECT_THAT(studio.harness.screenshot().at(c.x, c.y), LooksLike(c.expected)) << c.degrees;
     }
 }
 

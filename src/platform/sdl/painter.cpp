@@ -255,6 +255,21 @@ void Painter::drawMasked(const DrawItem& item, const Transform& view, const SDL_
 
 void Painter::drawQuad(SDL_Texture* texture, const Transform& toPixels, Box box, SDL_Color color,
                        const SDL_Rect& shown) {
+    // The software renderer takes an axis-aligned quad for a rectangle and reads far outside a texture
+    // that is mirrored on it, so a mirrored or half-turned picture is copied, not drawn as triangles.
+    if (toPixels.b == 0 && toPixels.c == 0) {
+        const Box mapped = toPixels(box);
+        const SDL_FRect to{mapped.x, mapped.y, mapped.width, mapped.height};
+        if (!texture) {
+            SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRectF(renderer_, &to);
+            return;
+        }
+        const int flip =
+            (toPixels.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toPixels.d < 0 ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
     const auto corner = [&](float u, float v) {
         const Point p = toPixels(Point{box.x + u * box.width, box.y + v * box.height});
         return SDL_Vertex{{p.x, p.y}, color, {u, v}};
