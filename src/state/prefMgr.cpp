@@ -165,10 +165,12 @@ bool PrefMgr::restore() {
 
 bool PrefMgr::adopt(std::string_view name, std::string_view text) {
     const auto rule = std::ranges::find(rules, name, &Rule::name);
-    if (rule == rules.end() || !isPossible(rule->kind, text)) return false;
-    // "|" parts the entries of the file.
+    if (rule == rules.end()) return false;
+    // "|" parts the entries of the file. A name is judged as it is kept, after the cut.
     const std::string safe = replaceAll(text, '|', '/');
-    values_[rule->name] = rule->kind == Kind::Name ? utf8::firstCharacters(safe, maxNameLength) : safe;
+    std::string value = rule->kind == Kind::Name ? utf8::firstCharacters(safe, maxNameLength) : safe;
+    if (!isPossible(rule->kind, value)) return false;
+    values_[rule->name] = std::move(value);
     return true;
 }
 

@@ -35,6 +35,8 @@ TEST_F(Preferences, EveryChangeIsInTheFileAtOnce) {
 
 TEST_F(Preferences, AnyNameComesBackTheSameAfterARestart) {
     const std::pair<const char*, const char*> cases[] = {
+        // Blank once cut to length, so it is refused and the default stays.
+        {"                    Bo", "Player #1"},
         {"true", "true"},
         {"a=b", "a=b"},
         {"x|allowZoom=false", "x/allowZoom=false"},
