@@ -28,10 +28,8 @@ float heightWhileEditing(PlayerId player) {
 
 /// The limit counts bytes, and a character that it would split is left out.
 std::string tidyName(std::string_view typed) {
-    std::u32string name = utf8::decode(trimLeadTrailSpaces(typed)).substr(0, maxNameLength);
-    while (utf8::encode(name).size() > maxNameLength) name.pop_back();
     // A blank left by the cut would go at the next exit, and the player's saved games with it.
-    return trimLeadTrailSpaces(utf8::encode(name));
+    return trimLeadTrailSpaces(utf8::firstBytes(trimLeadTrailSpaces(typed), maxNameLength));
 }
 
 }  // namespace

@@ -20,8 +20,11 @@ void confirmAndOpen(DisplayObject& owner, const OutsideLink& link, std::function
     owner.showAlert(link.title, link.message, {"OK", "Cancel"},
                     [&owner, url = link.url, onAnswer = std::move(onAnswer)](int button) {
                         const bool confirmed = button == 1;
-                        if (confirmed) owner.platform().openURL(url);
+                        // The answer is heard before the browser takes the screen. It may also
+                        // remove the owner.
+                        Platform& platform = owner.platform();
                         if (onAnswer) onAnswer(confirmed);
+                        if (confirmed) platform.openURL(url);
                     });
 }
 

@@ -20,6 +20,7 @@ namespace {
 using namespace constants::frenzy;
 
 constexpr Millis notAWordHold = 6000;
+constexpr Millis notSameWordHold = 5000;
 constexpr std::size_t longestShownBothWays = 8;
 
 const Layout& layoutFor(const App& app) {
@@ -37,8 +38,12 @@ bool FrenzyScreenBase::adoptPuzzle(std::string_view text) {
     if (!puzzle) return false;
     puzzle_ = std::move(*puzzle);
     if (subtype() != GameSubtype::Magic1) puzzle_.magicWords.clear();
-    if (puzzle_.isParseError) showAlert(std::string(parseErrorTitle), std::string(parseErrorString), {"OK"});
+    if (puzzle_.isParseError) showAlert(std::string(parseErrorTitle), std::string(parseErrorString), {"Cancel", "OK"});
     return true;
+}
+
+void FrenzyScreenBase::notSameWordDialogue() {
+    showBanner({BannerKind::NotSameWord, notSameWordHold});
 }
 
 void FrenzyScreenBase::build() {

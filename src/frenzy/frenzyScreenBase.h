@@ -30,6 +30,7 @@ public:
     void jumpToPage(int letters) override;
     void instantJumpToPage(int letters) override;
     WordCheck submitWord(const PlacedWord& traced) override;
+    void notSameWordDialogue() override;
 
 protected:
     FrenzyScreenBase(App& app, const FrenzyVariant& variant);

@@ -30,8 +30,8 @@ bool offersBoardGame(const PrefMgr& preferences) {
 
 std::string shortName(const std::string& name) {
     constexpr std::size_t longestWhole = 16;
-    if (utf8::decode(name).size() <= longestWhole) return name;
-    return utf8::firstCharacters(name, longestWhole - 2) + "...";
+    if (name.size() <= longestWhole) return name;
+    return utf8::firstBytes(name, longestWhole - 2) + "...";
 }
 
 void takeMiniPlace(Button& button, const GameButtonPoint& point) {

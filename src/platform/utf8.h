@@ -20,4 +20,11 @@ inline std::string firstCharacters(std::string_view text, std::size_t count) {
     return encode(decode(text).substr(0, count));
 }
 
+/// The whole characters that fit in `bytes` bytes.
+inline std::string firstBytes(std::string_view text, std::size_t bytes) {
+    std::u32string characters = decode(text).substr(0, bytes);
+    while (encode(characters).size() > bytes) characters.pop_back();
+    return encode(characters);
+}
+
 }  // namespace glyphspin::utf8

@@ -103,6 +103,7 @@ TEST(Frenzy, APuzzleWithoutAnswersIsPlayedAfterAWarningAndCountsNoHint) {
     game.replaceNextPuzzle(frenzySample.substr(0, frenzySample.find("<l ")) + "</Answers></puzzle>");
     game.begin();
     EXPECT_EQ(game.peek().alert.value().title, "XML ERROR!");
+    EXPECT_THAT(game.peek().alert.value().buttons, ElementsAre("Cancel", "OK"));
     ASSERT_TRUE(game.platform.alerts().choose(1));
     game.play("PEG");
     EXPECT_TRUE(game.save());

@@ -122,7 +122,7 @@ TEST(LandingScreenTest, ShowsThePlayersWithLongNamesCut) {
     ASSERT_EQ(names.size(), 3);
     EXPECT_EQ(names[0].text, "WWWWWWWWWWWWWWWW");
     EXPECT_EQ(names[1].text, "Seventeen lett...");
-    EXPECT_EQ(names[2].text, "Aééééééééééééé...");
+    EXPECT_EQ(names[2].text, "Aéééééé...") << "fourteen bytes at most, and no character split";
     EXPECT_GE(names[0].box.x, 0);
     EXPECT_LT(names[0].box.right(), names[1].box.x);
     EXPECT_TRUE(game.showsPicture("avatar/p2_12.png"));
