@@ -200,7 +200,6 @@ void FrenzyScreenBase::clickedHintButton() {
     if (!hint) return;
 
     ++game().hints;
-    wordDisplay().wipeInfoMessage();
     showBanner({BannerKind::Hint, variant_.hintHold, hint->text, hint->spacedHint});
     board_->createHintBlinkSet(hint->shortHint, hint->squares);
     updateInfoText(Info::Hint);
