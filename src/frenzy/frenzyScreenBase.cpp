@@ -38,7 +38,8 @@ bool FrenzyScreenBase::adoptPuzzle(std::string_view text) {
     if (!puzzle) return false;
     puzzle_ = std::move(*puzzle);
     if (subtype() != GameSubtype::Magic1) puzzle_.magicWords.clear();
-    if (puzzle_.isParseError) showAlert(std::string(parseErrorTitle), std::string(parseErrorString), {"Cancel", "OK"});
+    if (puzzle_.isParseError)
+        showAlert(std::string(parseErrorTitle), std::string(parseErrorString), {"Cancel", "OK"});
     return true;
 }
 

@@ -102,7 +102,8 @@ Move tracing(Lesson lesson, std::size_t wordsMade, const PlacedWord& traced, Squ
 
 /// The whole board after so many words.
 Move made(Lesson lesson, std::size_t numWords) {
-    return {std::move(lesson), [=](Canvas& canvas) { drawScored(canvas, sample_game::words()[numWords - 1]); },
+    return {std::move(lesson),
+            [=](Canvas& canvas) { drawScored(canvas, sample_game::words()[numWords - 1]); },
             chainsOf(numWords)};
 }
 
