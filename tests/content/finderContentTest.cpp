@@ -33,6 +33,7 @@ TEST(FinderContent, AMistakeStopsPuzzlegenWithALineThatNamesIt) {
         {"3 HIPPOPOTAMUS", "", "the file ends in the middle of a puzzle"},
         {"1 BANANA", "1 LEMON: Yellow fruit", "LEMON has 5 letters, and this round takes 6 to 12"},
         {"1 BANANA", "1 BANNANA: Yellow fruit", "BANNANA is not a dictionary word"},
+        {"1 BANANA", "1 CLIMAX: High point of the plot", "CLIMAX is not fit for a family game"},
         {"1 BANANA", "1 BANANA: Half of a banana split", "the clue contains BANANA"},
         {"1 BANANA", "1 BANANA: Fruit for a cr\u00eape", "not plain ASCII"},
         {"1 BANANA", "1 BANANA: Long, curved fruit that is green at first, then yellow, then brown",

@@ -96,6 +96,7 @@ TEST_F(ShippedFinderPuzzles, AnswersAreTraceableWordsUsedOnceAndNotGivenAwayByTh
                 SCOPED_TRACE(name + ": " + answer.word);
                 expectTraceable(answer, round.letters);
                 EXPECT_TRUE(vocabulary().isWord(answer.word));
+                EXPECT_TRUE(vocabulary().isFit(answer.word));
                 EXPECT_TRUE(used.insert(answer.word).second);
 
                 const std::string& clue = answer.clue.empty() ? round.clue : answer.clue;

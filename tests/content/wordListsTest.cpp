@@ -20,12 +20,16 @@ TEST(WordLists, AcceptWhatPlayersExpectAndNoSymbols) {
 
 TEST(WordLists, CommonWordsAreKnownAndDecent) {
     EXPECT_TRUE(vocabulary().isCommon("OTTER"));
+    // An entry that ends in "*" stands for every word that begins so; the others for themselves alone.
+    EXPECT_TRUE(vocabulary().isFit("OTTER") && vocabulary().isFit("TRAMPOLINE"));
+    EXPECT_FALSE(vocabulary().isFit("CLIMAX") || vocabulary().isFit("CANCEROUS"));
     for (const char* word : {"MES", "BABIER", "MURDERER", "SYZYGY"}) {
         EXPECT_TRUE(vocabulary().isWord(word) && !vocabulary().isCommon(word)) << word;
     }
     ASSERT_FALSE(vocabulary().blocked().empty());
     for (const std::string& word : vocabulary().blocked()) {
         EXPECT_FALSE(vocabulary().isCommon(word));
+        EXPECT_FALSE(vocabulary().isFit(word));
         EXPECT_TRUE(vocabulary().spellsBlocked("Q" + word + "Q"));
         EXPECT_TRUE(vocabulary().spellsBlocked(reverseString(word)));
     }

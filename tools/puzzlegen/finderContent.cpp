@@ -72,6 +72,9 @@ private:
             if (answer.size() != answers.front().size()) {
                 fail(fmt::format("{} and {} differ in length", answers.front(), answer));
             }
+            if (!words_.isFit(answer)) {
+                fail(fmt::format("{} is not fit for a family game, as content/words lists it", answer));
+            }
             if (!words_.isWord(answer)) fail(fmt::format("{} is not a dictionary word in capitals", answer));
         }
     }

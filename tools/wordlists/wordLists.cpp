@@ -124,8 +124,10 @@ WordLists::WordLists()
     strike(all_, slurs);
 
     std::erase_if(common_, [this](const auto& word) { return !isWord(word); });
-    strike(common_, obscenities);
-    strike(common_, rot13(exceptions("unfit.rot13.txt")));
+    unfit_ = rot13(exceptions("unfit.rot13.txt"));
+    std::ranges::copy(slurs, std::back_inserter(unfit_));
+    std::ranges::copy(obscenities, std::back_inserter(unfit_));
+    strike(common_, unfit_);
     strike(common_, exceptions("oddities.txt"));
     std::erase_if(everyday_, [this](const auto& word) { return !isCommon(word); });
 
@@ -144,6 +146,12 @@ bool WordLists::isCommon(std::string_view word) const {
 
 bool WordLists::isEveryday(std::string_view word) const {
     return contains(everyday_, word);
+}
+
+bool WordLists::isFit(std::string_view word) const {
+    Words alone{std::string(word)};
+    strike(alone, unfit_);
+    return !alone.empty();
 }
 
 bool WordLists::spellsBlocked(std::string_view letters) const {

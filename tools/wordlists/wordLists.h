@@ -31,6 +31,9 @@ public:
     bool isWord(std::string_view word) const;
     bool isCommon(std::string_view word) const;
     bool isEveryday(std::string_view word) const;
+    /// Whether a family game may show the word: it is on none of the lists of slurs, obscenities and unfit
+    /// words.
+    bool isFit(std::string_view word) const;
 
     /// Whether a blocked word can be read anywhere in a line of letters, forwards or backwards.
     bool spellsBlocked(std::string_view letters) const;
@@ -40,6 +43,8 @@ private:
     Words common_;
     Words everyday_;
     Words blocked_;
+    /// The entries of those lists, some ending in "*".
+    Words unfit_;
 };
 
 }  // namespace glyphspin::wordlists
