@@ -93,7 +93,7 @@ SquareSet playStage(const LetterGrid& letters, const std::vector<PlacedWord>& an
     for (const auto& [word, squares] : answers) {
         SCOPED_TRACE(word);
         EXPECT_FALSE(joinsEdges(chips, along)) << "the stage was over before this word";
-        EXPECT_TRUE(vocabulary().isCommon(word));
+        EXPECT_TRUE(vocabulary().isCommon(word) && !vocabulary().isBritishOnly(word));
         EXPECT_EQ(letters.wordOn(squares), word);
         EXPECT_EQ(std::ranges::adjacent_find(squares, std::not_fn(twoTouching)), squares.end());
         EXPECT_EQ(SquareSet(squares.begin(), squares.end()).size(), squares.size());

@@ -13,7 +13,7 @@ namespace {
 
 const std::map<int, std::size_t> quotas{{3, 5}, {4, 4}, {5, 3}, {6, 2}};
 
-/// The answers, after checking that they are all different, common and in the grid.
+/// The answers, after checking that they are all different, common, spelled the American way and in the grid.
 std::vector<PlacedWord> soundAnswers(const FrenzyPuzzle& puzzle) {
     EXPECT_FALSE(puzzle.isParseError);
     std::vector<PlacedWord> all;
@@ -23,6 +23,7 @@ std::vector<PlacedWord> soundAnswers(const FrenzyPuzzle& puzzle) {
             EXPECT_EQ(std::ssize(answer.word), length);
             EXPECT_TRUE(vocabulary().isCommon(answer.word) && words.insert(answer.word).second)
                 << answer.word;
+            EXPECT_FALSE(vocabulary().isBritishOnly(answer.word)) << answer.word;
             all.push_back(answer);
         }
     }

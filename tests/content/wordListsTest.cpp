@@ -36,6 +36,31 @@ TEST(WordLists, CommonWordsAreKnownAndDecent) {
     EXPECT_FALSE(vocabulary().spellsBlocked("PLANET"));
 }
 
+TEST(WordLists, EverydayWordsAreTheOnesAFamilySays) {
+    for (const char* word : {"OAK", "OWL", "ANT", "BEE", "FOX", "PEAR", "MOTHER", "KITCHEN"}) {
+        EXPECT_TRUE(vocabulary().isEveryday(word)) << word;
+    }
+    for (const char* word : {"NODE", "BYTE", "PARITY", "CURSOR", "INDENT"}) {
+        EXPECT_TRUE(vocabulary().isCommon(word) && !vocabulary().isEveryday(word)) << word;
+    }
+    EXPECT_GT(vocabulary().spokenCount("MOTHER"), 20 * vocabulary().spokenCount("MOTH"));
+    EXPECT_LE(vocabulary().spokenCount("SYZYGY"), vocabulary().spokenCount("MOTH"));
+}
+
+TEST(WordLists, BritishSpellingsAreAcceptedButKnownAsSuch) {
+    const std::pair<const char*, const char*> spellings[]{
+        {"CENTRE", "CENTER"},   {"LITRE", "LITER"},  {"TYRE", "TIRE"},          {"STOREY", "STORY"},
+        {"THEATRE", "THEATER"}, {"COLOUR", "COLOR"}, {"REALISED", "REALIZED"},  {"TRAVELLED", "TRAVELED"},
+        {"GREY", "GRAY"},       {"CHEQUE", "CHECK"}, {"MANOEUVRE", "MANEUVER"}, {"SPELT", "SPELLED"}};
+    for (const auto& [british, american] : spellings) {
+        EXPECT_TRUE(vocabulary().isWord(british) && vocabulary().isBritishOnly(british)) << british;
+        EXPECT_TRUE(vocabulary().isWord(american) && !vocabulary().isBritishOnly(american)) << american;
+    }
+    // AMIDST is British, but AMID is another word rather than its American spelling.
+    for (const char* word : {"AMIDST", "WHILST", "CAT"})
+        EXPECT_FALSE(vocabulary().isBritishOnly(word)) << word;
+}
+
 TEST(WordLists, TheDictionaryFilesHoldEveryWordBetweenCommas) {
     wordlists::Words words;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {

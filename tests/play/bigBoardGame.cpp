@@ -1,5 +1,6 @@
 #include "play/bigBoardGame.h"
 
+#include "board/challengeScore.h"
 #include "state/constants/letterboard.h"
 #include "state/gameChoices.h"
 #include "state/sceneNames.h"
@@ -14,6 +15,14 @@ BigBoardGame::BigBoardGame(const Launch& launch)
     for (const auto& [player, name] :
          {std::pair{PlayerId::P1, "Ann"}, {PlayerId::P2, "Bob"}, {PlayerId::P3, "Cy"}})
         app().prefObject.setPref(pref::playerName(player), name);
+}
+
+int BigBoardGame::authorsScore(const std::vector<std::string>& moreWords) const {
+    std::vector<std::string> words = moreWords;
+    for (const auto& answers : {puzzle.across, puzzle.down}) {
+        for (const PlacedWord& answer : answers) words.push_back(answer.word);
+    }
+    return challengeTotal(words);
 }
 
 void BigBoardGame::enter(GameMode mode) {

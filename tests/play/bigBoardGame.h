@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/xml_challenge.h"
 #include "state/app.h"
@@ -41,6 +43,8 @@ public:
 
     /// The first Challenge of the essential collection.
     const ChallengePuzzle puzzle;
+    /// What its author's solution scores, with some more words if need be.
+    int authorsScore(const std::vector<std::string>& moreWords = {}) const;
 };
 
 }  // namespace glyphspin::test

@@ -3,6 +3,7 @@
 #include "play/bigBoardGame.h"
 #include "state/highScoreMgr.h"
 #include "state/sceneNames.h"
+#include "state/textUtils.h"
 
 namespace glyphspin::test {
 namespace {
@@ -44,12 +45,13 @@ TEST(Challenge, TheAuthorsWordsTieWithTheAuthorAcrossARestart) {
     EXPECT_THAT(game.banners(), ElementsAre("chall_notLR"));
 
     playAll(game, {game.puzzle.down.begin() + 1, game.puzzle.down.end()});
-    EXPECT_TRUE(game.showsText("YOUR SCORE IS 17,000!"));
+    const int score = game.authorsScore();
+    EXPECT_TRUE(game.showsText("YOUR SCORE IS " + addCommas(score) + "!"));
     EXPECT_TRUE(
         game.showsText("You completed this in 12 words for a bonus of 5,000 points. "
                        "You and Quarle Venmark had perfectly tied scores. WOW!!"));
     EXPECT_THAT(HighScoreMgr(game.platform.documents).best(mode, 5),
-                ElementsAre(HighScoreEntry{mode, 17000, game.app().todayShortDate(), "Ann", 17000}));
+                ElementsAre(HighScoreEntry{mode, score, game.app().todayShortDate(), "Ann", score}));
     EXPECT_FALSE(game.app().saveObject.returnIfSavedGame(mode, GameSubtype::Essential));
 
     game.pressAndPlay("playagainBtnt");
@@ -69,8 +71,8 @@ TEST(Challenge, AWordTooManyLosesTheBonusAndTheGame) {
 
     EXPECT_EQ(game.square(places[0]).owner, "p2");
     EXPECT_EQ(game.square(game.puzzle.down[0].squares[0]).owner, "p1");
-    EXPECT_TRUE(game.showsText(
-        "13 words for a bonus of 0 points. Too bad! Quarle Venmark's 17,000 points (12 words)"));
+    EXPECT_TRUE(game.showsText("13 words for a bonus of 0 points. Too bad! Quarle Venmark's " +
+                               addCommas(game.authorsScore()) + " points (12 words)"));
     EXPECT_TRUE(game.showsText("QUARLE WON!"));
     EXPECT_EQ(game.app().GBL.lastWordMade, game.puzzle.down.back().word);
 }
@@ -84,7 +86,8 @@ TEST(Challenge, FewerWordsThanTheAuthorsWin) {
     playAll(game, game.puzzle.across);
     playAll(game, game.puzzle.down);
 
-    EXPECT_TRUE(game.showsText("Congratulations! You beat Quarle Venmark's 12,000 points (13 words)."));
+    EXPECT_TRUE(game.showsText("Congratulations! You beat Quarle Venmark's " +
+                               addCommas(game.authorsScore({"AT"})) + " points (13 words)."));
     EXPECT_TRUE(game.showsText("YOU BEAT QUARLE!"));
 
     game.press("postfacebookBtnt");
@@ -128,8 +131,9 @@ TEST(Challenge, IsResumedAndFinishedByThePlayerItWasHandedTo) {
     EXPECT_EQ(game.square(game.puzzle.across[0].squares[0]).owner, "p2");
     EXPECT_EQ(game.square(game.puzzle.down[0].squares[0]).owner, "p1");
     playAll(game, {game.puzzle.down.begin() + 1, game.puzzle.down.end()});
+    const int score = game.authorsScore();
     EXPECT_THAT(HighScoreMgr(game.platform.documents).best(mode, 5),
-                ElementsAre(HighScoreEntry{mode, 17000, game.app().todayShortDate(), "Bob", 17000}));
+                ElementsAre(HighScoreEntry{mode, score, game.app().todayShortDate(), "Bob", score}));
 }
 
 TEST(Challenge, NamesTheFileThatCannotBeRead) {

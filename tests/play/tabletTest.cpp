@@ -2,6 +2,7 @@
 
 #include "play/bigBoardGame.h"
 #include "state/constants/letterboard.h"
+#include "state/textUtils.h"
 
 namespace glyphspin::test {
 namespace {
@@ -74,7 +75,8 @@ TEST_F(TabletTest, EverySeatKeepsItsPanelAndAWaitingPlayerCanBeTheWinner) {
 TEST_F(TabletTest, TheChallengeTableFollowsTheEndingBonus) {
     enter(GameMode::Challenge);
     waitForBoard();
-    EXPECT_TRUE(showsText("Ann TOTAL POINTS 0 0 up to 1,000,000 ?????? 12 5,000 17,000"));
+    const std::string authors = "12 5,000 " + addCommas(authorsScore());
+    EXPECT_TRUE(showsText("Ann TOTAL POINTS 0 0 up to 1,000,000 ?????? " + authors));
     for (const PlacedWord& word : puzzle.across) play(word.squares);
     ASSERT_TRUE(showsText("6 up to 30,000 ??????"));
 
@@ -83,7 +85,7 @@ TEST_F(TabletTest, TheChallengeTableFollowsTheEndingBonus) {
     pressAndPlay("resumeBtn");
     EXPECT_TRUE(showsText("6 up to 30,000 ??????"));
     for (const PlacedWord& word : puzzle.down) play(word.squares);
-    EXPECT_TRUE(showsText("12 5,000 17,000 12 5,000 17,000"));
+    EXPECT_TRUE(showsText(authors + ' ' + authors));
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ CardFaces readFaces(const Workshop& workshop) {
 
 Words authorsWords(const Workshop& workshop) {
     Words words = workshop.words.everyday();
+    // The author spells as the game's own texts do.
+    std::erase_if(words, [&](const std::string& word) { return workshop.words.isBritishOnly(word); });
     for (const std::string& line : workshop.contentLines("challenge-avoided.txt")) {
         for (const std::string& word : split(upperCase(line), ' ')) std::erase(words, word);
     }

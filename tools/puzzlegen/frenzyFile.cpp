@@ -8,17 +8,38 @@
 namespace glyphspin::puzzlegen {
 namespace {
 
+/// A form said this many times as often as its stem is a word of its own, as NUMBER is beside NUMB.
+constexpr int ownWordRatio = 20;
+
 bool isInflected(const std::string& word, const wordlists::WordLists& lists) {
-    const auto isStem = [&](const std::string& stem) { return stem.size() >= 3 && lists.isCommon(stem); };
-    if (word.ends_with('S') && !word.ends_with("SS") && lists.isWord(word.substr(0, word.size() - 1)))
+    // A stem has three letters or more, so that HAS is not HA with -S.
+    const auto isStem = [&](const std::string& stem, std::string_view ending) {
+        if (stem.size() < 3 || !lists.isCommon(stem)) return false;
+        if (lists.spokenCount(word) > ownWordRatio * lists.spokenCount(stem)) return false;
+        const std::string base = word.substr(0, word.size() - ending.size());
+        // Comparatives come in pairs: TALLER and TALLEST, but FOREST alone.
+        if (ending == "EST") return lists.isWord(base + "ER");
+        if (ending != "ER" || lists.isWord(base + "EST")) return true;
+        // Otherwise -ER makes a doer, as EATER, when people say the verb's -ING more often. A word that
+        // people say more often than that names something of its own: TEACHER, LETTER, TOWER.
+        const std::string doing = base + "ING";
+        return lists.isWord(doing) && lists.spokenCount(doing) >= lists.spokenCount(word);
+    };
+    if (word.ends_with('S') && !word.ends_with("SS") && isStem(word.substr(0, word.size() - 1), "S"))
         return true;
+    if (word.ends_with("VES")) {
+        const std::string stem = word.substr(0, word.size() - 3);
+        if (isStem(stem + 'F', "S") || isStem(stem + "FE", "S")) return true;
+    }
     for (const std::string_view ending : {"ES", "ED", "ER", "EST", "ING"}) {
         if (word.size() < ending.size() + 2 || !word.ends_with(ending)) continue;
         const std::string stem = word.substr(0, word.size() - ending.size());
         const std::string shorter = stem.substr(0, stem.size() - 1);
-        if (isStem(stem) || (!isVowel(stem.back()) && isStem(stem + 'E'))) return true;
-        if (stem.back() == shorter.back() && isStem(shorter)) return true;
-        if (stem.back() == 'I' && isStem(shorter + 'Y')) return true;
+        // Those three letters stay in the word, or THING would be THE with -ING.
+        if (isStem(stem, ending) || (!isVowel(stem.back()) && stem.size() >= 3 && isStem(stem + 'E', ending)))
+            return true;
+        if (stem.back() == shorter.back() && isStem(shorter, ending)) return true;
+        if (stem.back() == 'I' && isStem(shorter + 'Y', ending)) return true;
     }
     return false;
 }
@@ -28,7 +49,8 @@ bool isInflected(const std::string& word, const wordlists::WordLists& lists) {
 Words plainWords(const Words& words, int shortest, int longest, const wordlists::WordLists& lists) {
     Words plain;
     std::ranges::copy_if(words, std::back_inserter(plain), [&](const std::string& word) {
-        return std::ssize(word) >= shortest && std::ssize(word) <= longest && !isInflected(word, lists);
+        return std::ssize(word) >= shortest && std::ssize(word) <= longest && !lists.isBritishOnly(word) &&
+               !isInflected(word, lists);
     });
     return plain;
 }

@@ -11,8 +11,8 @@
 // What the generators of Frenzy and of Word Skelby Frenzy share.
 namespace glyphspin::puzzlegen {
 
-/// The words of a list within a range of lengths that are not just another word with -S, -ED, -ER or -ING.
-/// These make the satisfying answers and the fair hints.
+/// The words of a list within a range of lengths that are spelled the American way and are not just another
+/// word with -S, -ED, -ER, -EST or -ING. These make the satisfying answers and the fair hints.
 Words plainWords(const Words& words, int shortest, int longest, const wordlists::WordLists& lists);
 
 /// How far a grid is from a pleasant mix: many different letters, none too often, and enough vowels.

@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <limits>
+#include <ranges>
 #include <sstream>
 #include <stdexcept>
 
@@ -62,6 +63,74 @@ Words scowlWords(int maxSize) {
     return words;
 }
 
+/// The plain words of one spelling's lists at every size, for telling spellings apart.
+Words spellingWords(std::string_view spelling) {
+    constexpr std::array everySize{10, 20, 35, 40, 50, 55, 60, 70, 80, 95};
+    Words words;
+    for (const int size : everySize) {
+        auto lines = open(fmt::format("{}/{}-words.{}", GLYPHSPIN_SCOWL, spelling, size));
+        for (std::string word; std::getline(lines, word);) {
+            if (!word.empty() && std::ranges::all_of(word, isLower)) words.push_back(upperCase(word));
+        }
+    }
+    sortUnique(words);
+    return words;
+}
+
+// British spellings beside their American forms, as in COLOUR, CENTRE, REALISE, TRAVELLED, CHEQUE, MOULD,
+// TYRE, STOREY, PROGRAMME and SPELT. A word is tried with one or two of them: MANOEUVRE needs both OE and RE.
+constexpr auto americanForms = std::to_array<std::pair<std::string_view, std::string_view>>({
+    {"OUR", "OR"},   {"RE", "ER"},     {"RED", "ERED"},  {"RING", "ERING"},   {"ORE", "OR"},
+    {"ISE", "IZE"},  {"ISA", "IZA"},   {"ISI", "IZI"},   {"YS", "YZ"},        {"SY", "ZY"},
+    {"SI", "ZI"},    {"ISE", "ICE"},   {"ISI", "ICI"},   {"ENCE", "ENSE"},    {"LL", "L"},
+    {"L", "LL"},     {"PP", "P"},      {"TT", "T"},      {"ELLE", "EL"},      {"AE", "E"},
+    {"OE", "E"},     {"AERO", "AIR"},  {"OGUE", "OG"},   {"OGU", "OG"},       {"QUE", "CK"},
+    {"QU", "CK"},    {"ETTE", "ET"},   {"OUGH", "OW"},   {"OU", "O"},         {"OU", "U"},
+    {"AU", "A"},     {"AUGHT", "AFT"}, {"YRE", "IRE"},   {"EY", "Y"},         {"EYS", "IES"},
+    {"KY", "KEY"},   {"GREY", "GRAY"}, {"MME", "M"},     {"GEMENT", "GMENT"}, {"EABLE", "ABLE"},
+    {"EING", "ING"}, {"ALIT", "ALT"},  {"NIUM", "NUM"},  {"SC", "SK"},        {"PH", "F"},
+    {"XE", "X"},     {"INE", "IN"},    {"KERB", "CURB"}, {"GAOL", "JAIL"},    {"PYJ", "PAJ"},
+    {"ENQ", "INQ"},  {"MUM", "MOM"},   {"ANT", "ENT"},   {"ARTE", "ARTI"},    {"MT", "MED"},
+    {"NT", "NED"},   {"LT", "LLED"},   {"LT", "LED"},
+});
+
+/// Every spelling that one of the American forms makes of a word.
+Words americanised(const std::string& word) {
+    Words spellings;
+    for (const auto& [british, american] : americanForms) {
+        for (auto at = word.find(british); at != std::string::npos; at = word.find(british, at + 1)) {
+            spellings.push_back(word.substr(0, at) + std::string(american) +
+                                word.substr(at + british.size()));
+        }
+    }
+    return spellings;
+}
+
+using SpokenWords = std::vector<std::pair<std::string, int>>;
+
+/// content/words/spoken.txt: a word and the number of times it is said on each line, commonest first.
+SpokenWords spokenWords() {
+    auto text = open(std::filesystem::path(GLYPHSPIN_WORD_EXCEPTIONS) / "spoken.txt");
+    SpokenWords words;
+    for (std::string line; std::getline(text, line);) {
+        if (line.empty() || line.starts_with('#')) continue;
+        std::istringstream fields(line);
+        std::string word;
+        int count = 0;
+        if (!(fields >> word >> count) || count <= 0 || !std::ranges::all_of(word, isLower)) {
+            throw std::runtime_error("spoken.txt: not a word and its count: " + line);
+        }
+        words.emplace_back(upperCase(word), count);
+    }
+    if (words.empty()) throw std::runtime_error("spoken.txt lists no words");
+    return words;
+}
+
+const std::pair<std::string, int>* findSpoken(const SpokenWords& sorted, std::string_view word) {
+    const auto found = std::ranges::lower_bound(sorted, word, {}, &std::pair<std::string, int>::first);
+    return found != sorted.end() && found->first == word ? &*found : nullptr;
+}
+
 /// The entries of a file in content/words, whose README describes the form.
 Words exceptions(std::string_view name) {
     auto text = open(std::filesystem::path(GLYPHSPIN_WORD_EXCEPTIONS) / name);
@@ -114,7 +183,7 @@ Words uncorrectedEveryday() {
 }
 
 WordLists::WordLists()
-    : all_(scowlWords(longWordSize)), common_(scowlWords(commonSize)), everyday_(scowlWords(everydaySize)) {
+    : all_(scowlWords(longWordSize)), common_(scowlWords(commonSize)), spoken_(spokenWords()) {
     const Words slurs = rot13(exceptions("slurs.rot13.txt"));
     const Words obscenities = rot13(exceptions("obscenities.rot13.txt"));
 
@@ -129,7 +198,23 @@ WordLists::WordLists()
     std::ranges::copy(obscenities, std::back_inserter(unfit_));
     strike(common_, unfit_);
     strike(common_, exceptions("oddities.txt"));
-    std::erase_if(everyday_, [this](const auto& word) { return !isCommon(word); });
+
+    rarestSpoken_ = std::ranges::min(spoken_ | std::views::values);
+    std::ranges::sort(spoken_);
+    std::ranges::copy_if(common_, std::back_inserter(everyday_),
+                         [this](const auto& word) { return findSpoken(spoken_, word) != nullptr; });
+
+    // A spelling that the American lists lack counts as British only where its American form is a word too.
+    Words british;
+    std::ranges::set_difference(spellingWords("british"), spellingWords("american"),
+                                std::back_inserter(british));
+    std::erase_if(british, [this](const auto& word) { return !isWord(word); });
+    const auto isAmerican = [&](const std::string& word) { return isWord(word) && !contains(british, word); };
+    std::ranges::copy_if(british, std::back_inserter(britishOnly_), [&](const std::string& word) {
+        return std::ranges::any_of(americanised(word), [&](const std::string& once) {
+            return isAmerican(once) || std::ranges::any_of(americanised(once), isAmerican);
+        });
+    });
 
     std::ranges::transform(slurs, std::back_inserter(blocked_), stemOf);
     std::ranges::transform(obscenities, std::back_inserter(blocked_), stemOf);
@@ -152,6 +237,15 @@ bool WordLists::isFit(std::string_view word) const {
     Words alone{std::string(word)};
     strike(alone, unfit_);
     return !alone.empty();
+}
+
+int WordLists::spokenCount(std::string_view word) const {
+    const auto* found = findSpoken(spoken_, word);
+    return found != nullptr ? found->second : rarestSpoken_;
+}
+
+bool WordLists::isBritishOnly(std::string_view word) const {
+    return contains(britishOnly_, word);
 }
 
 bool WordLists::spellsBlocked(std::string_view letters) const {

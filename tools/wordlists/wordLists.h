@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace glyphspin::wordlists {
@@ -23,7 +24,7 @@ public:
     const Words& all() const { return all_; }
     /// The words a puzzle may expect of its player: widely known and fit for a family game.
     const Words& common() const { return common_; }
-    /// The commonest quarter or so of the common words.
+    /// The common words that people say most, which a family knows.
     const Words& everyday() const { return everyday_; }
     /// Slurs and obscenities.
     const Words& blocked() const { return blocked_; }
@@ -35,6 +36,14 @@ public:
     /// words.
     bool isFit(std::string_view word) const;
 
+    /// How many times the word is said in a corpus of spoken American English. A word too rare to be listed
+    /// gets the count of the rarest listed word, which it does not reach.
+    int spokenCount(std::string_view word) const;
+
+    /// Whether the word is spelled the British way where American English spells it otherwise, as CENTRE
+    /// beside CENTER. Both are accepted; the game's own texts spell the American way.
+    bool isBritishOnly(std::string_view word) const;
+
     /// Whether a blocked word can be read anywhere in a line of letters, forwards or backwards.
     bool spellsBlocked(std::string_view letters) const;
 
@@ -45,6 +54,10 @@ private:
     Words blocked_;
     /// The entries of those lists, some ending in "*".
     Words unfit_;
+    /// Sorted by word.
+    std::vector<std::pair<std::string, int>> spoken_;
+    int rarestSpoken_ = 0;
+    Words britishOnly_;
 };
 
 }  // namespace glyphspin::wordlists
