@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "content/shipped.h"
 #include "platform/files.h"
 #include "state/textUtils.h"
@@ -7,6 +10,13 @@
 
 namespace glyphspin::test {
 namespace {
+
+/// Undoes the scrambling of content/words/*.rot13.txt, so that no slur is written here in clear.
+std::string rot13(std::string_view scrambled) {
+    std::string word;
+    for (const char c : scrambled) word.push_back(static_cast<char>('A' + (c - 'a' + 13) % 26));
+    return word;
+}
 
 TEST(WordLists, AcceptWhatPlayersExpectAndNoSymbols) {
     for (const char* word :
@@ -16,6 +26,116 @@ TEST(WordLists, AcceptWhatPlayersExpectAndNoSymbols) {
     for (const char* word : {"A", "CS", "KB", "LM", "CSC", "DKL", "LONDON", "DONT"}) {
         EXPECT_FALSE(vocabulary().isWord(word)) << word;
     }
+}
+
+TEST(WordLists, FoldAccentsToPlainLetters) {
+    // SCOWL spells all of these with accents only: "attachés", "château", "smörgåsbord".
+    const struct {
+        const char* word;
+        bool common;
+    } cases[] = {
+        {"ATTACHES", true},     {"CAFE", true},          {"CLICHE", true},   {"FIANCEE", true},
+        {"CLIENTELE", true},    {"SOUFFLE", true},       {"CHATEAU", false}, {"CHATEAUX", false},
+        {"SMORGASBORD", false}, {"DOPPELGANGER", false}, {"PINATA", false},  {"JALAPENO", false},
+    };
+    for (const auto& [word, common] : cases) {
+        EXPECT_TRUE(vocabulary().isWord(word)) << word;
+        EXPECT_EQ(vocabulary().isCommon(word), common) << word;
+    }
+}
+
+TEST(WordLists, AcceptAnOrdinaryWordOfEachKindThatWasMissing) {
+    const struct {
+        const char* word;
+        const char* kind;
+    } cases[] = {
+        {"SNUCK", "variant_2"},
+        {"ZEROES", "variant_2"},
+        {"DONUT", "variant_2"},
+        {"RAINFOREST", "variant_2"},
+        {"DWARVES", "variant_2"},
+        {"MOOLAH", "variant_2, size 70"},
+        {"YOGHURT", "a British variant"},
+        {"GAOL", "a British variant"},
+        {"COLOURIZE", "British spelling with -ize"},
+        {"YOGOURT", "Canadian spelling"},
+        {"DISHWASHING", "size 95"},
+        {"WHEATGRASS", "size 95"},
+        {"INTRO", "clipped"},
+        {"TECH", "clipped"},
+        {"STAT", "clipped"},
+        {"ADMIN", "clipped"},
+        {"CHEM", "clipped"},
+        {"ECON", "clipped"},
+        {"MED", "clipped"},
+        {"REC", "clipped"},
+        {"BIO", "clipped"},
+        {"PERP", "clipped"},
+        {"SERA", "a plain word that is also a name"},
+        {"ADRENALIN", "a plain word that is also in capitals"},
+        {"ANNEXE", "British, in variant_3 only"},
+    };
+    for (const auto& [word, kind] : cases) EXPECT_TRUE(vocabulary().isWord(word)) << word << ": " << kind;
+}
+
+TEST(WordLists, ListOnlyTheMainSpellings) {
+    for (const char* word : {"SNUCK", "DONUT", "YOGHURT", "GAOL", "ALTHO", "TIEING", "DISHWASHING", "TECH"}) {
+        EXPECT_TRUE(vocabulary().isWord(word) && !vocabulary().isCommon(word)) << word;
+    }
+}
+
+TEST(WordLists, KeepJunkOut) {
+    const struct {
+        const char* word;
+        const char* kind;
+    } cases[] = {
+        {"CALIF", "an abbreviation that variant_2 also lists"},
+        {"SOS", "an abbreviation that variant_2 also lists"},
+        {"WYSIWYG", "an abbreviation that variant_2 also lists"},
+        {"ETC", "an abbreviation"},
+        {"AKA", "an abbreviation"},
+        {"MPH", "a unit"},
+        {"COM", "a web ending"},
+        {"GOV", "a title"},
+        {"CS", "a letter plural"},
+        {"MS", "a letter plural"},
+        {"TORY", "a name that variant_2 also lists"},
+        {"KLEENEX", "a name that variant_2 also lists"},
+        {"KASHMIR", "a name that variant_2 also lists"},
+        {"CANADA", "a name that an accented word folds to"},
+        {"LONDON", "a name"},
+        {"DIDN", "a piece of a contraction, size 95"},
+        {"CETERA", "a piece of a phrase, size 95"},
+        {"UNTILL", "a misspelling, size 95"},
+        {"DOCKMAN", "a compound at size 95"},
+        {"ADVERTIZE", "variant_3"},
+        {"SCAREY", "variant_3"},
+        {"BREKKY", "Australian slang"},
+        {"BANNANA", "a misspelling"},
+    };
+    for (const auto& [word, kind] : cases) EXPECT_FALSE(vocabulary().isWord(word)) << word << ": " << kind;
+}
+
+TEST(WordLists, RefuseTheOtherSpellingsOfSlurs) {
+    // Slurs that the variant lists spell anew: two that the blocked list has, and two spelled differently.
+    for (const char* scrambled : {"ubaxrl", "fcvpx"}) {
+        const std::string word = rot13(scrambled);
+        EXPECT_TRUE(std::ranges::binary_search(vocabulary().blocked(), word)) << scrambled;
+        EXPECT_FALSE(vocabulary().isWord(word)) << scrambled;
+    }
+    for (const char* scrambled : {"tvc", "tvccvat", "qvxrl"}) {
+        EXPECT_FALSE(vocabulary().isWord(rot13(scrambled))) << scrambled;
+    }
+}
+
+TEST(WordLists, TheCardsKeepTheirPlainScowlWords) {
+    // The card faces are tuned on these words: SCOWL's everyday entries without accents, and no exceptions.
+    const wordlists::Words words = wordlists::uncorrectedEveryday();
+    EXPECT_EQ(words.size(), 11121U);
+    for (const char* word : {"ATTACHES", "CAFE", "CLICHE"}) {
+        EXPECT_FALSE(std::ranges::binary_search(words, word)) << word;
+    }
+    EXPECT_TRUE(std::ranges::binary_search(words, std::string("ATTACH")));
 }
 
 TEST(WordLists, CommonWordsAreKnownAndDecent) {

@@ -6,7 +6,9 @@
 #include <array>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <ranges>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 
@@ -23,7 +25,22 @@ constexpr int commonSize = 35;
 constexpr int shortWordSize = 70;
 constexpr int longWordSize = 80;
 
+/// The spellings of every tier: SCOWL's words that all English shares, its American and British spellings,
+/// and the variants that it considers almost equal to them.
 constexpr std::array spellings{"english", "american", "british", "variant_1"};
+
+/// Spellings that are accepted but never listed: SCOWL's other variants that are "generally considered
+/// acceptable" (SNUCK, DONUT, DWARVES), British spellings with -ize, Canadian ones, and the variants of the
+/// three regions (YOGHURT, GAOL). Left out are variant_3, whose variants "may not even be considered
+/// correct", and the Australian list, which adds slang (BREKKY, ESKY) rather than spellings.
+constexpr std::array otherSpellings{
+    "variant_2",          "british_z",          "british_variant_1",    "british_variant_2",   "canadian",
+    "canadian_variant_1", "canadian_variant_2", "australian_variant_1", "australian_variant_2"};
+
+/// The SCOWL categories of capitalised words, abbreviations and proper names, by the part of a file name.
+constexpr std::array markedCategories{"-abbreviations.", "-proper-names.", "-upper."};
+
+enum class Accents { fold, drop };
 
 std::istringstream open(const std::filesystem::path& file) {
     auto contents = readFile(file);
@@ -44,18 +61,86 @@ bool contains(const Words& sorted, std::string_view word) {
     return std::binary_search(sorted.begin(), sorted.end(), word);
 }
 
-/// The plain words up to a size, without names, accents and apostrophes.
-Words scowlWords(int maxSize) {
+/// The bytes after the first of a UTF-8 character that begins with `lead`; none when no character begins so.
+std::optional<int> continuationBytes(unsigned char lead) {
+    if (lead < 0x80) return 0;
+    if (lead >= 0xC2 && lead < 0xE0) return 1;
+    if (lead >= 0xE0 && lead < 0xF0) return 2;
+    if (lead >= 0xF0 && lead < 0xF5) return 3;
+    return std::nullopt;
+}
+
+/// The characters of a UTF-8 text; none when it is not valid UTF-8.
+std::optional<std::u32string> fromUtf8(std::string_view text) {
+    std::u32string characters;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i++]);
+        const auto more = continuationBytes(lead);
+        if (!more || i + *more > text.size()) return std::nullopt;
+        char32_t c = *more == 0 ? lead : lead & (0x3F >> *more);
+        for (int k = 0; k < *more; ++k) {
+            const auto next = static_cast<unsigned char>(text[i++]);
+            if ((next & 0xC0) != 0x80) return std::nullopt;
+            c = c << 6 | (next & 0x3F);
+        }
+        characters.push_back(c);
+    }
+    return characters;
+}
+
+/// The letters of an entry, each in a to z, with accents folded to plain letters: "attachés" gives
+/// "attaches", "smörgåsbord" "smorgasbord". SCOWL's lists are in UTF-8 here, and in ISO-8859-1 upstream: an
+/// entry that is not valid UTF-8 is read as ISO-8859-1. Empty when a character is no letter (an apostrophe, a
+/// point), or a capital and `anyCase` is not set: such entries are contractions, abbreviations and names.
+std::string plainLetters(std::string_view entry, bool anyCase = false) {
+    // What the letters from U+00C0 to U+00FF fold to; empty for the two signs among them.
+    static constexpr std::array<std::string_view, 64> latin1{
+        "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i",  "i",
+        "d", "n", "o", "o", "o", "o", "o",  "",  "o", "u", "u", "u", "u", "y", "th", "ss",
+        "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i",  "i",
+        "d", "n", "o", "o", "o", "o", "o",  "",  "o", "u", "u", "u", "u", "y", "th", "y"};
+    std::u32string characters;
+    if (auto decoded = fromUtf8(entry)) {
+        characters = std::move(*decoded);
+    } else {
+        for (const char c : entry) characters.push_back(static_cast<unsigned char>(c));
+    }
+    std::string letters;
+    for (const char32_t c : characters) {
+        if (c >= 'a' && c <= 'z') {
+            letters.push_back(static_cast<char>(c));
+        } else if (c >= 'A' && c <= 'Z' && anyCase) {
+            letters.push_back(static_cast<char>(c - 'A' + 'a'));
+        } else if (c >= 0xC0 && c <= 0xFF && !latin1[c - 0xC0].empty() && (c >= 0xDF || anyCase)) {
+            letters += latin1[c - 0xC0];
+        } else if (c == 0x153 || (c == 0x152 && anyCase)) {
+            letters += "oe";
+        } else {
+            return {};
+        }
+    }
+    return letters;
+}
+
+/// The word of an entry in a SCOWL list, in lower case; empty when it is no plain word. Accents::drop leaves
+/// out every entry with an accent, as the reading that the cards were tuned on did.
+std::string wordOf(const std::string& entry, Accents accents) {
+    if (accents == Accents::fold) return plainLetters(entry);
+    return std::ranges::all_of(entry, isLower) ? entry : std::string();
+}
+
+/// The plain words of some spellings up to a size, without names, abbreviations and contractions.
+Words scowlWords(int maxSize, Accents accents = Accents::fold,
+                 std::span<const char* const> from = spellings) {
     Words words;
     for (const int size : sizes) {
         if (size > maxSize) break;
         const std::size_t shortest = size > shortWordSize ? 4 : 2;
-        for (const char* spelling : spellings) {
+        for (const char* spelling : from) {
             auto lines = open(fmt::format("{}/{}-words.{}", GLYPHSPIN_SCOWL, spelling, size));
-            for (std::string word; std::getline(lines, word);) {
-                if (word.size() >= shortest && std::ranges::all_of(word, isLower)) {
-                    words.push_back(upperCase(word));
-                }
+            for (std::string entry; std::getline(lines, entry);) {
+                const std::string word = wordOf(entry, accents);
+                if (word.size() >= shortest) words.push_back(upperCase(word));
             }
         }
     }
@@ -71,6 +156,26 @@ Words spellingWords(std::string_view spelling) {
         auto lines = open(fmt::format("{}/{}-words.{}", GLYPHSPIN_SCOWL, spelling, size));
         for (std::string word; std::getline(lines, word);) {
             if (!word.empty() && std::ranges::all_of(word, isLower)) words.push_back(upperCase(word));
+        }
+    }
+    sortUnique(words);
+    return words;
+}
+
+/// Every word that SCOWL lists, at any size and in any case, as an abbreviation or a proper name, or among
+/// the words in capitals: CALIF, SOS, TORY, KLEENEX.
+Words markedWords() {
+    Words words;
+    for (const auto& file : std::filesystem::directory_iterator(GLYPHSPIN_SCOWL)) {
+        const std::string name = file.path().filename().string();
+        if (std::ranges::none_of(markedCategories,
+                                 [&](const char* part) { return name.find(part) != std::string::npos; })) {
+            continue;
+        }
+        auto lines = open(file.path());
+        for (std::string entry; std::getline(lines, entry);) {
+            const std::string word = plainLetters(entry, true);
+            if (!word.empty()) words.push_back(upperCase(word));
         }
     }
     sortUnique(words);
@@ -131,6 +236,15 @@ const std::pair<std::string, int>* findSpoken(const SpokenWords& sorted, std::st
     return found != sorted.end() && found->first == word ? &*found : nullptr;
 }
 
+/// The words that the other spellings add, up to the same sizes, but none that SCOWL also marks as a name or
+/// an abbreviation.
+Words otherSpellingWords() {
+    Words words = scowlWords(longWordSize, Accents::fold, otherSpellings);
+    const Words marked = markedWords();
+    std::erase_if(words, [&](const std::string& word) { return contains(marked, word); });
+    return words;
+}
+
 /// The entries of a file in content/words, whose README describes the form.
 Words exceptions(std::string_view name) {
     auto text = open(std::filesystem::path(GLYPHSPIN_WORD_EXCEPTIONS) / name);
@@ -179,7 +293,7 @@ void strike(Words& sorted, const Words& entries) {
 }  // namespace
 
 Words uncorrectedEveryday() {
-    return scowlWords(everydaySize);
+    return scowlWords(everydaySize, Accents::drop);
 }
 
 WordLists::WordLists()
@@ -187,6 +301,7 @@ WordLists::WordLists()
     const Words slurs = rot13(exceptions("slurs.rot13.txt"));
     const Words obscenities = rot13(exceptions("obscenities.rot13.txt"));
 
+    std::ranges::copy(otherSpellingWords(), std::back_inserter(all_));
     std::ranges::copy(exceptions("added.txt"), std::back_inserter(all_));
     sortUnique(all_);
     strike(all_, exceptions("removed.txt"));

@@ -10,7 +10,8 @@ namespace glyphspin::wordlists {
 /// Words in capital letters.
 using Words = std::vector<std::string>;
 
-/// The everyday words as SCOWL has them, for work that must not change with the exceptions.
+/// The everyday words as SCOWL has them, without those it spells with accents: for work that must not change
+/// with the exceptions.
 Words uncorrectedEveryday();
 
 /// The game's vocabulary: the installed SCOWL lists, corrected by the exceptions in content/words.
