@@ -61,7 +61,7 @@ TEST_F(HighScores, MalformedEntriesAreSkippedAndTheOthersKept) {
 
 TEST_F(HighScores, AFailedWriteKeepsTheEarlierEntries) {
     scores.newHighScoreFinderGame(100, day, "Ann");
-    blockWrites(fileName);
+    const ReadOnly blocked = blockWrites();
     scores.newHighScoreFinderGame(200, day, "Bob");
     EXPECT_THAT(bestNames(GameMode::Finder), ElementsAre("Ann"));
 }

@@ -90,7 +90,7 @@ TEST_F(Preferences, TheFirstTimeSwitchFollowsAndRulesTheSeenFlags) {
 TEST_F(Preferences, AFailedWriteLeavesTheOldFileWhole) {
     PrefMgr prefs = launch();
     prefs.setPref(firstName, "Ann");
-    blockWrites(fileName);
+    const ReadOnly blocked = blockWrites();
     EXPECT_FALSE(prefs.setPref(firstName, "Bob"));
     EXPECT_EQ(prefs.getPref(firstName), "Bob");
     EXPECT_EQ(launch().getPref(firstName), "Ann");

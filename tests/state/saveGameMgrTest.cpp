@@ -167,7 +167,7 @@ TEST_F(SavedGames, FrenzyWordsMustFitTheirPanels) {
 }
 
 TEST_F(SavedGames, AFailedWriteKeepsTheEarlierSave) {
-    blockWrites(fileOf(Finder));
+    const ReadOnly blocked = blockWrites();
     store.wipeOneGameSaveData(Finder, essential);
     EXPECT_EQ(launch().returnSavedFinderData(essential), finderSave);
 }
