@@ -2,6 +2,7 @@
 
 #include "dialogs/outsideLink.h"
 #include "platform/picture.h"
+#include "state/app.h"
 #include "state/constants/dialogueSubPanels.h"
 
 namespace glyphspin {
@@ -9,9 +10,15 @@ namespace {
 
 using namespace constants::dialogue;
 
-constexpr std::string_view note =
-    "Note: The state of your game has been saved.\n"
+constexpr std::string_view wayBack =
     "Return to the game from the browser by tapping your device's BACK button.";
+
+/// Says that the game is saved only when its last save was written.
+std::string note(const App& app) {
+    std::string text =
+        app.saveObject.lastWriteSucceeded() ? "Note: The state of your game has been saved.\n" : "";
+    return text.append(wayBack);
+}
 
 }  // namespace
 
@@ -21,9 +28,9 @@ CreditsDialog::CreditsDialog(App& app, SubPanelOpener& pauseMenu)
     pulse(addExitButton("closeBtn", creditsclosebtngfx, creditsclosebtnpt,
                         [&pauseMenu] { pauseMenu.clickedCloseDialogueOnTop(); }));
     addButton("facebookBtn", creditsfacebookbtngfx, creditsfacebookbtnpt,
-              [this, &app] { offerLink(facebookLink(app, note)); });
+              [this, &app] { offerLink(facebookLink(app, note(app))); });
     addButton("glywebBtn", creditsglywebbtngfx, creditsglywebbtnpt,
-              [this, &app] { offerLink(webSiteLink(app, note)); });
+              [this, &app] { offerLink(webSiteLink(app, note(app))); });
 }
 
 }  // namespace glyphspin

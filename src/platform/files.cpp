@@ -5,8 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <random>
+#include <utility>
 
 #include "platform/console.h"
 
@@ -20,8 +24,10 @@ public:
     ~Descriptor() {
         if (number_ >= 0) close(number_);
     }
+    Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&&) = delete;
 
     explicit operator bool() const { return number_ >= 0; }
     int number() const { return number_; }
@@ -34,9 +40,41 @@ FileContents failure(int error) {
     return {std::nullopt, std::strerror(error)};
 }
 
-bool writeAndSync(const std::filesystem::path& file, std::string_view bytes) {
-    const Descriptor out(file, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!out) return false;
+constexpr std::string_view temporaryEnding = ".tmp";
+constexpr std::size_t temporaryDigits = 8;
+
+/// "save.txt.0123abcd.tmp": beside the file, so that the rename stays in one folder.
+std::filesystem::path temporaryName(const std::filesystem::path& file, std::uint32_t tag) {
+    return fmt::format("{}.{:0{}x}{}", file.string(), tag, temporaryDigits, temporaryEnding);
+}
+
+bool isTemporaryName(std::string_view name) {
+    if (!name.ends_with(temporaryEnding)) return false;
+    name.remove_suffix(temporaryEnding.size());
+    if (name.size() <= temporaryDigits + 1 || name[name.size() - temporaryDigits - 1] != '.') return false;
+    return std::ranges::all_of(name.substr(name.size() - temporaryDigits),
+                               [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+struct Temporary {
+    std::filesystem::path path;
+    Descriptor out;
+};
+
+/// A new file of our own. With O_EXCL nothing that already stands at the name is opened: neither a pipe,
+/// which would stop the game, nor a link, which would lead the write elsewhere.
+std::optional<Temporary> createTemporary(const std::filesystem::path& file) {
+    std::random_device tags;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::filesystem::path path = temporaryName(file, tags());
+        Descriptor out(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+        if (out) return Temporary{std::move(path), std::move(out)};
+        if (errno != EEXIST) break;
+    }
+    return std::nullopt;
+}
+
+bool writeAndSync(const Descriptor& out, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(out.number(), bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) return false;
@@ -69,16 +107,32 @@ FileContents readFile(const std::filesystem::path& file) {
 
 bool replaceFile(const std::filesystem::path& file, std::string_view bytes) {
     if (file.empty()) return false;
-    const std::filesystem::path temporary = file.string() + ".tmp";
-    if (!writeAndSync(temporary, bytes) || rename(temporary.c_str(), file.c_str()) != 0) {
+    const std::optional<Temporary> temporary = createTemporary(file);
+    if (!temporary) return false;
+    // Rename puts the file in place of whatever stands at its name: a link there is replaced itself, and what
+    // it points at is left alone.
+    if (!writeAndSync(temporary->out, bytes) || rename(temporary->path.c_str(), file.c_str()) != 0) {
         const int cause = errno;
-        unlink(temporary.c_str());
+        unlink(temporary->path.c_str());
         errno = cause;
         return false;
     }
     // The new name survives a power cut only once the folder is synced too.
     if (const Descriptor folder(file.parent_path(), O_RDONLY | O_DIRECTORY); folder) fsync(folder.number());
     return true;
+}
+
+void removeStaleTemporaries(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::filesystem::path& path = entry->path();
+        // lstat, so that a link is judged as itself; unlink removes a link and never what it points at.
+        struct stat status {};
+        const bool ours =
+            lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid();
+        if (ours && isTemporaryName(path.filename().string())) unlink(path.c_str());
+    }
 }
 
 std::filesystem::path Folder::pathOf(std::string_view name) const {

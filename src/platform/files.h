@@ -22,6 +22,10 @@ struct FileContents {
 /// The one way to write a file. Whatever happens, the file is afterwards either the old one or the new one.
 [[nodiscard]] bool replaceFile(const std::filesystem::path& file, std::string_view bytes);
 
+/// Removes what `replaceFile` left in the folder when it was stopped halfway: only regular files of ours,
+/// known by the temporary files' names.
+void removeStaleTemporaries(const std::filesystem::path& folder);
+
 /// The documents or the resources. Names are relative, and one that would lead outside names no file.
 class Folder {
 public:

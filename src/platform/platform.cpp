@@ -23,6 +23,7 @@ Platform::Platform(Backend& backend, const Options& options)
     // Without the folder every write fails and says so, and the game still plays.
     std::error_code ignored;
     std::filesystem::create_directories(options.documents, ignored);
+    removeStaleTemporaries(options.documents);
 }
 
 bool Platform::openURL(const std::string& address) {

@@ -151,7 +151,8 @@ Reports AchievementRecord::compareGCAchievementsToLocal(const Reports& service) 
 
 void AchievementRecord::compareCounter(const Ladder& ladder, int percentage, Reports& reports) {
     int& count = counters_.at(ladder.counter);
-    const int serviceCount = percentage * ladder.rungs.front().threshold / complete;
+    // The service's figure is taken only as far as a counter can be written and read back.
+    const int serviceCount = std::clamp(percentage, 0, complete) * ladder.rungs.front().threshold / complete;
     if (serviceCount < count && percentage != complete) {
         for (const Goal& rung : ladder.rungs) reports.push_back(progress(rung, count));
     }

@@ -37,7 +37,8 @@ std::string concatenatedGameName(GameMode mode, GameSubtype subtype) {
 
 std::vector<ShortDate> DateRange::days() const {
     std::vector<ShortDate> days;
-    if (!first || !last) return days;
+    // A progress file lists every day, and one for thousands of years would be too big to read back.
+    if (!first || !last || dayDifference(*first, *last) > mostDays) return days;
     for (ShortDate day = *first; day <= *last; day = addDays(day, 1)) days.push_back(day);
     return days;
 }

@@ -53,7 +53,10 @@ struct DateRange {
     std::optional<ShortDate> first;
     std::optional<ShortDate> last;
 
-    /// Every day from the first to the last. A reversed or incomplete range has none.
+    /// Far more days than any collection has.
+    static constexpr int mostDays = 36'525;
+
+    /// Every day from the first to the last. A reversed, incomplete or overlong range has none.
     std::vector<ShortDate> days() const;
 
     friend bool operator==(const DateRange&, const DateRange&) = default;

@@ -12,6 +12,9 @@ namespace {
 
 namespace chrono = std::chrono;
 
+/// Six digits name the hundred years from this one: yy from 81 is 19yy, and below it 20yy.
+constexpr int firstSixDigitYear = 1981;
+
 chrono::year_month_day calendarDay(ShortDate date) {
     return chrono::year{date.year} / date.month / date.day;
 }
@@ -22,12 +25,15 @@ std::optional<ShortDate> shortStringToDate(std::string_view text) {
     const auto digits = stripZeroesReturnNum(text);
     if (!digits || (text.size() != 6 && text.size() != 8)) return std::nullopt;
     ShortDate date{*digits / 10000, *digits / 100 % 100, *digits % 100};
-    if (text.size() == 6) date.year += date.year > 80 ? 1900 : 2000;
+    if (text.size() == 6) date.year += date.year >= firstSixDigitYear % 100 ? 1900 : 2000;
     if (!calendarDay(date).ok()) return std::nullopt;
     return date;
 }
 
 std::string textOf(ShortDate date) {
+    // Six digits would read back as another century.
+    if (date.year < firstSixDigitYear || date.year >= firstSixDigitYear + 100)
+        return fmt::format("{:04}{:02}{:02}", date.year, date.month, date.day);
     return fmt::format("{:02}{:02}{:02}", date.year % 100, date.month, date.day);
 }
 

@@ -7,7 +7,8 @@
 
 namespace glyphspin {
 
-/// A day of the calendar. Files hold it as six digits, yymmdd, which covers the years 1981 to 2080.
+/// A day of the calendar. Files hold it as six digits, yymmdd, which covers the years 1981 to 2080, and other
+/// years as eight, yyyymmdd.
 struct ShortDate {
     int year = 2000;
     int month = 1;
@@ -19,7 +20,7 @@ struct ShortDate {
 /// Reads yymmdd or yyyymmdd; none for anything that is not a real date.
 std::optional<ShortDate> shortStringToDate(std::string_view text);
 
-/// "130106".
+/// "130106"; "20990106" for a year that six digits would not give back.
 std::string textOf(ShortDate date);
 /// "January 6, 2013".
 std::string longDate(ShortDate date);

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/utf8.h"
@@ -17,6 +18,9 @@ namespace glyphspin {
 namespace {
 
 constexpr std::string_view writeFileName = "HS_Glyphspin_A.txt";
+/// Of each mode, far more than the tables show; without a bound the file would one day grow past what is
+/// read.
+constexpr std::size_t mostKept = 100;
 
 /// In the order of the file.
 constexpr std::array scoredModes{GameMode::Frenzy, GameMode::Finder, GameMode::Challenge};
@@ -54,6 +58,27 @@ std::optional<HighScoreEntry> parseEntry(const std::string& text) {
 
 auto sortKey(const HighScoreEntry& entry) {
     return std::tuple(std::ranges::find(scoredModes, entry.mode), entry.value, entryText(entry));
+}
+
+/// Drops the worst games of the mode beyond `mostKept`, and leaves the others in their order.
+void keepTheBest(std::vector<HighScoreEntry>& entries, GameMode mode) {
+    std::vector<std::size_t> ofMode;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].mode == mode) ofMode.push_back(i);
+    }
+    if (ofMode.size() <= mostKept) return;
+    // The order of `best`: the fastest Frenzy first, else the most points.
+    std::ranges::sort(ofMode, [&](std::size_t a, std::size_t b) {
+        return mode == GameMode::Frenzy ? sortKey(entries[a]) < sortKey(entries[b])
+                                        : sortKey(entries[b]) < sortKey(entries[a]);
+    });
+    std::vector<bool> dropped(entries.size());
+    for (std::size_t i = mostKept; i < ofMode.size(); ++i) dropped[ofMode[i]] = true;
+    std::vector<HighScoreEntry> kept;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!dropped[i]) kept.push_back(std::move(entries[i]));
+    }
+    entries = std::move(kept);
 }
 
 std::string_view whyNoEntries(const std::optional<std::string>& text) {
@@ -108,10 +133,17 @@ void HighScoreMgr::readParseHSFile(std::string_view occasion) {
 
 void HighScoreMgr::writeFileAddThisEntry(HighScoreEntry entry) {
     // ":" parts the fields and "," the entries.
-    entry.name = replaceAll(replaceAll(entry.name, ':', ';'), ',', ';');
-    std::string text;
-    for (const HighScoreEntry& earlier : entries_) text += entryText(earlier) + ",";
-    if (!documents_.replace(writeFileName, text + entryText(entry))) {
+    entry.name = utf8::firstCharacters(replaceAll(replaceAll(entry.name, ':', ';'), ',', ';'), maxNameLength);
+    // A figure below 0 would be written with its sign among the padding, where the reader refuses it.
+    entry.value = std::max(entry.value, 0);
+    entry.authorPoints = std::max(entry.authorPoints, 0);
+    std::vector<HighScoreEntry> entries = entries_;
+    entries.push_back(entry);
+    keepTheBest(entries, entry.mode);
+    std::vector<std::string> texts;
+    texts.reserve(entries.size());
+    for (const HighScoreEntry& kept : entries) texts.push_back(entryText(kept));
+    if (!documents_.replace(writeFileName, join(texts, ","))) {
         console(fmt::format("ERROR Writing New File: {}  {}", writeFileName, textOf(entry.mode)));
     }
     readParseHSFile("After a new score\n");

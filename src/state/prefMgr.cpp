@@ -60,6 +60,9 @@ constexpr std::array<Rule, 34> rules{{
 }};
 
 constexpr int highestCount = 1'000'000'000;
+/// The texts are names of puzzle files, which are never longer; a longer one might make the file too big to
+/// read.
+constexpr std::size_t longestText = 255;
 
 std::string_view flagText(bool value) {
     return value ? "true" : "false";
@@ -79,7 +82,7 @@ bool isPossible(Kind kind, std::string_view text) {
         case Kind::Player: return fromText<PlayerId>(text).has_value();
         case Kind::Date: return shortStringToDate(text).has_value();
         case Kind::Name: return !returnTrueIfJustSpaces(text);
-        case Kind::Text: return true;
+        case Kind::Text: return text.size() <= longestText;
     }
     return false;
 }

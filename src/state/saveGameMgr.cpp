@@ -126,8 +126,8 @@ void SaveGameMgr::put(SaveSlot slot) {
     write(*place);
 }
 
-void SaveGameMgr::write(const SaveSlot& slot) const {
-    documents_.replace(slot.fileName(), slot.fileText(saveVersion_));
+void SaveGameMgr::write(const SaveSlot& slot) {
+    lastWriteSucceeded_ = documents_.replace(slot.fileName(), slot.fileText(saveVersion_));
 }
 
 }  // namespace glyphspin

@@ -39,6 +39,9 @@ public:
     std::optional<FinderGameSave> returnSavedFinderData(GameSubtype subtype) const;
     std::optional<FrenzyGameSave> returnSavedFrenzyData(GameMode mode, GameSubtype subtype) const;
 
+    /// Whether the last save or wipe reached its file; true until one has been tried.
+    bool lastWriteSucceeded() const { return lastWriteSucceeded_; }
+
 private:
     /// Null when the slot is empty, or there is none.
     const SaveSlot* savedSlot(GameMode mode, GameSubtype subtype) const;
@@ -46,11 +49,12 @@ private:
     std::optional<Save> savedData(GameMode mode, GameSubtype subtype) const;
 
     void put(SaveSlot slot);
-    void write(const SaveSlot& slot) const;
+    void write(const SaveSlot& slot);
 
     Folder documents_;
     std::string saveVersion_;
     std::vector<SaveSlot> slots_;
+    bool lastWriteSucceeded_ = true;
 };
 
 }  // namespace glyphspin

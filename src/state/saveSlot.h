@@ -10,6 +10,16 @@ namespace glyphspin {
 
 class JsonValue;
 
+/// The most that a saved game holds: far beyond any real game, yet low enough that no sum and no count of
+/// milliseconds overflows. The reader refuses more, so the writer never writes more.
+namespace saved {
+inline constexpr int mostWords = 2'000;
+inline constexpr int mostWordPoints = 250'000;
+inline constexpr int mostTotalPoints = mostWords * mostWordPoints;
+inline constexpr int mostSeconds = 2'000'000;
+inline constexpr int mostHints = 100'000;
+}  // namespace saved
+
 /// The place for the one saved game of a board-game mode or of a collection.
 struct SaveSlot {
     GameMode mode;

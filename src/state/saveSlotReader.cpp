@@ -11,12 +11,11 @@
 namespace glyphspin {
 namespace {
 
-// Far beyond any real game, yet low enough that no sum and no count of milliseconds overflows.
-constexpr int mostWords = 2'000;
-constexpr int mostWordPoints = 250'000;
-constexpr int mostTotalPoints = mostWords * mostWordPoints;
-constexpr int mostSeconds = 2'000'000;
-constexpr int mostHints = 100'000;
+using saved::mostHints;
+using saved::mostSeconds;
+using saved::mostTotalPoints;
+using saved::mostWordPoints;
+using saved::mostWords;
 
 bool isPuzzleFileName(std::string_view name) {
     if (name.starts_with(puzzleFolder)) name.remove_prefix(puzzleFolder.size());

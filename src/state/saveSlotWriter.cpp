@@ -1,6 +1,9 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
+#include "platform/utf8.h"
 #include "state/jsonReader.h"
 #include "state/saveSlot.h"
 
@@ -21,10 +24,23 @@ Json squareNames(const Squares& squares) {
     return column(squares, nameOf);
 }
 
+/// A clock, a count or a score as the reader takes it: a game that has run for weeks is saved with the most.
+int within(int value, int most) {
+    return std::clamp(value, 0, most);
+}
+
+int seconds(int clocksecs) {
+    return within(clocksecs, saved::mostSeconds);
+}
+
+Json wordPoints(const auto& words) {
+    return column(words, [](const auto& made) { return within(made.points, saved::mostWordPoints); });
+}
+
 /// The keys that every player's part begins with.
 Json playerPart(const auto& player, const auto& words) {
     return {{"pid", textOf(player.pid)},
-            {"pname", player.pname},
+            {"pname", utf8::firstCharacters(player.pname, maxNameLength)},
             {"wordsarray", column(words, [](const auto& made) { return made.word; })},
             {"posarray", column(words, [](const auto& made) { return squareNames(made.squares); })}};
 }
@@ -45,7 +61,7 @@ Json toJson(const MPGameSave& save, GameMode mode) {
         part["pointsarray"] = std::vector<int>(player.game.words.size(), 0);
         part["numletters"] = player.game.numLetters;
         part["numturns"] = player.game.numTurns();
-        part["clocksecs"] = player.clocksecs;
+        part["clocksecs"] = seconds(player.clocksecs);
         file[fmt::format("{}array", textOf(seat))] = std::move(part);
         file[fmt::format("{}ownerarray", textOf(seat))] = column(save.ownerarray[seat], squareNames);
     }
@@ -55,11 +71,11 @@ Json toJson(const MPGameSave& save, GameMode mode) {
 Json toJson(const ChallengeGameSave& save, GameMode /*mode*/) {
     const ChallengeRecord& game = save.playerarray.game;
     Json part = playerPart(save.playerarray, game.words);
-    part["pointsarray"] = column(game.words, &ChallengeWord::points);
+    part["pointsarray"] = wordPoints(game.words);
     part["worddirectarray"] =
         column(game.words, [](const ChallengeWord& made) { return textOf(made.stage); });
     part["istopbottomstage"] = game.isTopBottomStage;
-    part["totalpoints"] = game.ttlPoints;
+    part["totalpoints"] = within(game.ttlPoints, saved::mostTotalPoints);
     return puzzleGame(save, std::move(part));
 }
 
@@ -67,15 +83,15 @@ Json toJson(const FinderGameSave& save, GameMode /*mode*/) {
     const FinderRecord& game = save.playerarray.game;
     Json part = playerPart(save.playerarray, game.answers);
     part["answernumarray"] = column(game.answers, &FinderAnswerRecord::answerNumber);
-    part["pointsarray"] = column(game.answers, &FinderAnswerRecord::points);
+    part["pointsarray"] = wordPoints(game.answers);
     part["multiplearray"] = column(game.answers, &FinderAnswerRecord::multiplier);
     part["roundarray"] =
         column(game.answers, [](const FinderAnswerRecord& answer) { return textOf(answer.round); });
-    part["clocksecs"] = save.timer.clocksecs;
+    part["clocksecs"] = seconds(save.timer.clocksecs);
     part["currmultiple"] = save.timer.currmultiple;
     part["timerpercent"] = save.timer.timerpercent;
-    part["totalpoints"] = game.ttlPoints;
-    part["finderhints"] = game.hints;
+    part["totalpoints"] = within(game.ttlPoints, saved::mostTotalPoints);
+    part["finderhints"] = within(game.hints, saved::mostHints);
 
     Json file = puzzleGame(save, std::move(part));
     file["roundnum"] = numberOf(save.roundnum);
@@ -88,10 +104,10 @@ Json toJson(const FrenzyGameSave& save, GameMode mode) {
     Json part = playerPart(save.playerarray, game.words);
     for (const int length : frenzyLengths)
         part[fmt::format("w{}", length)] = game.returnFrenzyWordsMadeThisLength(length);
-    part["hints"] = game.hints;
+    part["hints"] = within(game.hints, saved::mostHints);
     part["gridpct"] = game.gridPct();
     part["doublewords"] = game.doubleWords;
-    part["clocksecs"] = save.playerarray.clocksecs;
+    part["clocksecs"] = seconds(save.playerarray.clocksecs);
     if (mode == GameMode::Frenzy) {
         part["bonus"] = game.bonusWords();
         part["longbonuswords"] = game.longBonusWords();

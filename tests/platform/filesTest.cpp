@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -6,10 +8,103 @@
 
 #include "platform/files.h"
 #include "platform/utf8.h"
+#include "support/child.h"
 #include "support/folders.h"
+#include "support/harness.h"
+#include "support/obstacles.h"
 
 namespace glyphspin::test {
 namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+/// A file outside the documents, that a write through a link would spoil.
+struct Outside {
+    Outside() { EXPECT_TRUE(replaceFile(file, "outside")); }
+    bool untouched() const { return readFile(file).text == "outside" && fs::is_regular_file(file); }
+
+    TempFolder folder;
+    fs::path file = folder.path() / "secret";
+};
+
+TEST(Files, NothingAtTheFilesNameOrBesideItStopsOrTurnsAWrite) {
+    enum class Kind { Pipe, Link, Folder };
+    const struct {
+        const char* at;
+        Kind kind;
+        bool written;
+    } cases[] = {
+        // The name that the temporary file once had.
+        {"save.txt.tmp", Kind::Pipe, true},
+        {"save.txt.tmp", Kind::Link, true},
+        {"save.txt.tmp", Kind::Folder, true},
+        // A pipe or a link in the file's own place is replaced; a folder is not.
+        {"save.txt", Kind::Pipe, true},
+        {"save.txt", Kind::Link, true},
+        {"save.txt", Kind::Folder, false},
+    };
+    for (const auto& [at, kind, written] : cases) {
+        SCOPED_TRACE(
+            fmt::format("{} at {}", std::array{"a pipe", "a link", "a folder"}[static_cast<int>(kind)], at));
+        const TempFolder temp;
+        const Outside outside;
+        const fs::path obstacle = temp.path() / at;
+        if (kind == Kind::Pipe) mkfifo(obstacle.c_str(), 0600);
+        if (kind == Kind::Link) fs::create_symlink(outside.file, obstacle);
+        if (kind == Kind::Folder) fs::create_directory(obstacle);
+        const std::vector<std::string> before = namesIn(temp.path());
+
+        Child child(
+            [&](const Child::Tell& tell) { tell(replaceFile(temp.path() / "save.txt", "new") ? 'y' : 'n'); });
+        if (!child.endsWithin(std::chrono::seconds(20))) {
+            ADD_FAILURE() << "the write hangs";
+            continue;
+        }
+        child.listen(1);
+        EXPECT_EQ(child.told(), written ? "y" : "n");
+
+        EXPECT_TRUE(outside.untouched());
+        if (written) {
+            EXPECT_EQ(readFile(temp.path() / "save.txt").text, "new");
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(temp.path() / "save.txt")));
+        }
+        // Only what was there, and the file: no temporary file is left behind.
+        std::vector<std::string> after = before;
+        if (written && std::ranges::find(after, "save.txt") == after.end()) after.push_back("save.txt");
+        std::ranges::sort(after);
+        EXPECT_EQ(namesIn(temp.path()), after);
+    }
+}
+
+TEST(Files, ALaunchRemovesTheTemporaryFilesOfAWriteCutShortAndNothingElse) {
+    const TempFolder temp;
+    const Outside outside;
+    Child child([&](const Child::Tell&) {
+        const FullDisk fatal(SIG_DFL);
+        std::ignore = replaceFile(temp.path() / "save.txt", std::string(100, 'n'));
+    });
+    ASSERT_EQ(child.end(), SIGXFSZ);
+    const std::vector<std::string> left = namesIn(temp.path());
+    ASSERT_EQ(left.size(), 1U);
+    // Things that only look like such a file are left alone, and a link is never followed.
+    const std::string ending = left.front().substr(std::string_view("save.txt").size());
+    fs::create_symlink(outside.file, temp.path() / ("link.txt" + ending));
+    fs::create_directory(temp.path() / ("folder.txt" + ending));
+    mkfifo((temp.path() / ("pipe.txt" + ending)).c_str(), 0600);
+    ASSERT_TRUE(replaceFile(temp.path() / "notes.tmp", "mine"));
+
+    const Harness launch({.documents = temp.path()});
+    EXPECT_THAT(namesIn(temp.path()), testing::ElementsAre("folder.txt" + ending, "link.txt" + ending,
+                                                           "notes.tmp", "pipe.txt" + ending));
+    EXPECT_TRUE(outside.untouched());
+}
 
 TEST(Files, AWriteThatRunsOutOfRoomLeavesTheOldFile) {
     const TempFolder temp;
@@ -27,7 +122,7 @@ TEST(Files, AWriteThatRunsOutOfRoomLeavesTheOldFile) {
 
     EXPECT_FALSE(replaced);
     EXPECT_EQ(folder.read("save.txt").text, "old");
-    EXPECT_FALSE(folder.exists("save.txt.tmp"));
+    EXPECT_THAT(namesIn(temp.path()), testing::ElementsAre("save.txt"));
 }
 
 TEST(Files, ReadsOnlyOrdinaryFilesInsideTheFolder) {

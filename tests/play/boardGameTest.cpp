@@ -2,6 +2,7 @@
 
 #include "play/bigBoardGame.h"
 #include "state/sceneNames.h"
+#include "support/obstacles.h"
 
 namespace glyphspin::test {
 namespace {
@@ -49,6 +50,35 @@ TEST(BoardGame, IsWonByALineAndPlayedAgainFromTheNextSeat) {
     EXPECT_FALSE(game.showsPicture("chip_"));
     EXPECT_NE(game.lettersAndOwners().substr(0, 40), finished.substr(0, 40));
     EXPECT_THAT(game.banners(), ElementsAre("yourturn"));
+}
+
+TEST(BoardGame, TheCreditsSayTheGameIsSavedOnlyWhenItsLastSaveWasWritten) {
+    const std::string saved = "Note: The state of your game has been saved.";
+    const TempFolder elsewhere;
+    ASSERT_TRUE(replaceFile(elsewhere.path() / "file", ""));
+    enum class Documents { Writable, ReadOnly, Full, Missing };
+    for (const Documents documents :
+         {Documents::Writable, Documents::ReadOnly, Documents::Full, Documents::Missing}) {
+        SCOPED_TRACE((std::array{"writable", "read-only", "full", "missing"}[static_cast<int>(documents)]));
+        // A folder inside a file can never be made.
+        BigBoardGame game({.documents = documents == Documents::Missing ? elsewhere.path() / "file/documents"
+                                                                        : std::filesystem::path()});
+        game.enterWithKnownCards(Mp2);
+        std::optional<ReadOnly> readOnly;
+        std::optional<FullDisk> full;
+        if (documents == Documents::ReadOnly) readOnly.emplace(game.documentsFolder());
+        if (documents == Documents::Full) full.emplace();
+        game.play(game.puzzle.across[0].squares);
+        ASSERT_TRUE(hasSave(game, Mp2));
+
+        for (const char* id : {"pauseBtn", "creditsBtn", "glywebBtn"}) {
+            game.waitForButton(id);
+            game.press(id);
+        }
+        const std::string message = game.peek().alert.value().message;
+        EXPECT_EQ(message.find(saved) != std::string::npos, documents == Documents::Writable) << message;
+        EXPECT_THAT(message, testing::EndsWith("by tapping your device's BACK button."));
+    }
 }
 
 TEST(BoardGame, RefusalsKeepTheTurnAndTheChips) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "state/achievements.h"
 #include "state/jsonReader.h"
 
@@ -83,6 +85,19 @@ TEST(AchievementsTest, TheComparisonKeepsWhicheverSideIsAhead) {
     EXPECT_EQ(file["grp.finder_nh_counter"].integer(0, 100), 20);
     EXPECT_EQ(file["grp.frenzy_1min"].text(), "true");
     EXPECT_EQ(file["grp.frenzy_2min"].text(), "false");
+}
+
+TEST(AchievementsTest, WhateverTheServiceSaysTheRecordAndTheQueueReadBackAsWritten) {
+    AchievementRecord record = afterFinderGames(3);
+    ReportQueue queue;
+    queue.merge(record.compareGCAchievementsToLocal({{"grp.finder_100pzl", std::numeric_limits<int>::max()},
+                                                     {"grp.frenzy_100pzl", 2'000'000},
+                                                     {"grp.challenge_30qvm", -50},
+                                                     {"grp.finder_40nh", 101}}));
+    const std::optional<AchievementRecord> back = AchievementRecord::read(JsonValue::parse(record.json()));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->json(), record.json());
+    EXPECT_EQ(ReportQueue::read(JsonValue::parse(queue.json())).reports(), queue.reports());
 }
 
 TEST(AchievementsTest, TheQueueMergesInPlaceAndDamagedFilesAreNotAdopted) {

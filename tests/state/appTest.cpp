@@ -1,9 +1,13 @@
+#include <fmt/core.h>
+#include <sys/stat.h>
+
 #include <map>
 
 #include "sampleSaves.h"
 #include "state/app.h"
 #include "state/highScoreMgr.h"
 #include "state/sceneNames.h"
+#include "support/child.h"
 #include "support/harness.h"
 
 namespace glyphspin::test {
@@ -16,6 +20,9 @@ using testing::SizeIs;
 class StartUp : public StoreTest {
 protected:
     Launch on(LocalTime date = {2013, 2, 1}) const { return {.date = date, .documents = temp.path()}; }
+    static Launch in(const std::filesystem::path& folder) {
+        return {.date = {2013, 2, 1}, .documents = folder};
+    }
 
     std::map<std::string, std::string> allFiles() const {
         std::map<std::string, std::string> files;
@@ -26,8 +33,9 @@ protected:
         return files;
     }
 
-    void fillEveryStore() const {
-        const AppHarness game(on());
+    void fillEveryStore() const { fillEveryStore(temp.path()); }
+    static void fillEveryStore(const std::filesystem::path& folder) {
+        const AppHarness game(in(folder));
         App& app = game.app();
         app.start();
         app.prefObject.setPref(pref::playerName(PlayerId::P1), "Ann");
@@ -37,7 +45,19 @@ protected:
             app.contentMgr.recordPuzzlePlayed(each.mode, each.subtype, next.shortdate);
         }
         app.contentMgr.incrementMPGameCompleted();
-        HighScoreMgr(documents).newHighScoreFinderGame(100, app.todayShortDate(), "Ann");
+        HighScoreMgr(game.platform.documents).newHighScoreFinderGame(100, app.todayShortDate(), "Ann");
+    }
+
+    /// Every store's files, and those of the achievements and the posted picture.
+    static void writeEveryKindOfFile(const std::filesystem::path& folder) {
+        fillEveryStore(folder);
+        AppHarness game(in(folder));
+        App& app = game.app();
+        app.start();
+        app.Constants.environment = "simulator";
+        app.achievementsObject.getPlayerIdentity();
+        app.achievementsObject.finderGameComplete(100, 1);
+        EXPECT_TRUE(game.platform.captureJpeg(game.platform.stage(), "facebookgraphic.jpg"));
     }
 
     const std::string prefFile = "gly_pref_version1A.txt";
@@ -77,6 +97,50 @@ TEST_F(StartUp, TheFirstLaunchWritesEveryFileAndTheSecondKeepsThem) {
     const std::string counted = "numberTimesOpened=1";
     before[prefFile].replace(before[prefFile].find(counted), counted.size(), "numberTimesOpened=2");
     EXPECT_EQ(allFiles(), before);
+}
+
+TEST_F(StartUp, NothingAtAFilesNameOrBesideItStopsOrTurnsTheGamesWrites) {
+    writeEveryKindOfFile(temp.path());
+    const auto written = allFiles();
+    // The stores' 27, the two of the achievements, and the picture.
+    ASSERT_THAT(written, SizeIs(30));
+
+    enum class Kind { Pipe, Link, Folder };
+    const std::pair<std::string_view, Kind> cases[] = {
+        // The temporary file's name as it once was, and the file's own name.
+        {".tmp", Kind::Pipe},
+        {".tmp", Kind::Link},
+        {".tmp", Kind::Folder},
+        {"", Kind::Pipe},
+    };
+    for (const auto& [ending, kind] : cases) {
+        SCOPED_TRACE(fmt::format("{} at every name{}",
+                                 std::array{"a pipe", "a link", "a folder"}[static_cast<int>(kind)], ending));
+        const TempFolder hostile;
+        const TempFolder outside;
+        const std::filesystem::path secret = outside.path() / "secret";
+        ASSERT_TRUE(replaceFile(secret, "outside"));
+        for (const auto& [name, text] : written) {
+            const std::filesystem::path at = hostile.path() / (name + std::string(ending));
+            if (kind == Kind::Pipe) mkfifo(at.c_str(), 0600);
+            if (kind == Kind::Link) std::filesystem::create_symlink(secret, at);
+            if (kind == Kind::Folder) std::filesystem::create_directory(at);
+        }
+
+        Child child([&](const Child::Tell&) { writeEveryKindOfFile(hostile.path()); });
+        if (!child.endsWithin(std::chrono::seconds(60))) {
+            ADD_FAILURE() << "the game hangs";
+            continue;
+        }
+        EXPECT_EQ(readFile(secret).text, "outside");
+        for (const auto& [name, text] : written) {
+            EXPECT_TRUE(
+                std::filesystem::is_regular_file(std::filesystem::symlink_status(hostile.path() / name)))
+                << name;
+            // Not EXPECT_EQ, which would print the whole picture.
+            EXPECT_TRUE(readFile(hostile.path() / name).text == text) << name;
+        }
+    }
 }
 
 TEST_F(StartUp, ADamagedFileCostsNoOtherItsData) {

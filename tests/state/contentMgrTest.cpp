@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "state/contentMgr.h"
@@ -134,13 +135,39 @@ TEST_F(Collections, AnUnreadableListLeavesTheProgressAlone) {
     EXPECT_EQ(textOfFile(progressFileName(allCollections[0])), "damaged");
 }
 
-TEST_F(Collections, AReversedOrUnlistedRangeHoldsNoPuzzles) {
+TEST_F(Collections, AReversedUnlistedOrOverlongRangeHoldsNoPuzzles) {
     list["finder_mini_last"] = "130101";
     list.erase("frenzy_essential_first");
+    // Its progress file would be too big to read back.
+    list["challenge_essential_first"] = "10000101";
+    list["challenge_essential_last"] = "30000101";
     shipList();
     playOneOfEverything();
-    EXPECT_EQ(progress(), "0022222222 1");
+    EXPECT_EQ(progress(), "0020222222 1");
     EXPECT_EQ(launch().returnNextPuzzleData(finder, GameSubtype::Mini).file.indirectory, Directory::Bad);
+}
+
+TEST_F(Collections, ProgressAcrossTheEdgesOfTheHundredYearsOfSixDigitsIsKept) {
+    const std::pair<const Collection&, DateRange> ranges[] = {
+        {allCollections[1], {ShortDate{1980, 12, 30}, ShortDate{1981, 1, 2}}},
+        {allCollections[2], {ShortDate{2080, 12, 30}, ShortDate{2081, 1, 2}}},
+    };
+    for (const auto& [collection, range] : ranges) {
+        list[keyOf(collection, "_first")] = textOf(*range.first);
+        list[keyOf(collection, "_last")] = textOf(*range.last);
+        for (const ShortDate day : range.days())
+            resources.replace(fmt::format("puzzles/{}{}.xml", collection.fileprefix, textOf(day)), "shipped");
+    }
+    shipList();
+    for (int played = 0; played < 3; ++played) {
+        ContentMgr content = launch();
+        for (const auto& [collection, range] : ranges) {
+            const NextPuzzleInfo next = content.returnNextPuzzleData(collection.mode, collection.subtype);
+            EXPECT_EQ(next.puzznumber, played + 1);
+            EXPECT_EQ(next.file.indirectory, Directory::Resource);
+            content.recordPuzzlePlayed(collection.mode, collection.subtype, next.shortdate);
+        }
+    }
 }
 
 TEST_F(Collections, AnUnknownLastPuzzleServesTheFirst) {

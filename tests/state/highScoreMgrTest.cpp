@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "state/highScoreMgr.h"
 #include "storeFixture.h"
 
@@ -59,9 +61,44 @@ TEST_F(HighScores, MalformedEntriesAreSkippedAndTheOthersKept) {
     EXPECT_EQ(textOfFile(fileName), "finder:00000100:130106:Ann,finder:00000050:130106:Bob");
 }
 
+TEST_F(HighScores, ExtremeFiguresNamesAndDatesReadBackAsTheyWereWritten) {
+    constexpr int huge = std::numeric_limits<int>::max();
+    const std::string name = "Lee, Ann: Jr | Zoë 😀 and more";
+    const std::string kept = "Lee; Ann; Jr | Zoë 😀";
+    const ShortDate early{1980, 12, 31};
+    const ShortDate late{2081, 1, 1};
+    const ShortDate last{9999, 12, 31};
+    scores.newHighScoreFrenzyGame(huge, early, name);
+    scores.newHighScoreFrenzyGame(-5, late, name);
+    scores.newHighScoreFinderGame(huge, last, name);
+    scores.newHighScoreFinderGame(-1, day, name);
+    scores.newHighScoreChallengeGame(huge, late, name, huge);
+    scores.newHighScoreChallengeGame(-3, early, name, -4);
+
+    using enum GameMode;
+    const HighScoreMgr next(documents);
+    EXPECT_THAT(next.best(Frenzy, 5), ElementsAre(HighScoreEntry{Frenzy, 0, late, kept},
+                                                  HighScoreEntry{Frenzy, huge, early, kept}));
+    EXPECT_THAT(next.best(Finder, 5),
+                ElementsAre(HighScoreEntry{Finder, huge, last, kept}, HighScoreEntry{Finder, 0, day, kept}));
+    EXPECT_THAT(next.best(Challenge, 5), ElementsAre(HighScoreEntry{Challenge, huge, late, kept, huge},
+                                                     HighScoreEntry{Challenge, 0, early, kept, 0}));
+}
+
+TEST_F(HighScores, OnlyTheHundredBestOfAModeAreKept) {
+    scores.newHighScoreFrenzyGame(300, day, "Cy");
+    for (int points = 1; points <= 101; ++points) scores.newHighScoreFinderGame(points, day, "Ann");
+    scores.newHighScoreFinderGame(0, day, "Bob");
+    const std::vector<HighScoreEntry> kept = HighScoreMgr(documents).best(GameMode::Finder, 200);
+    ASSERT_EQ(kept.size(), 100U);
+    EXPECT_EQ(kept.front().value, 101);
+    EXPECT_EQ(kept.back().value, 2);
+    EXPECT_THAT(bestNames(GameMode::Frenzy), ElementsAre("Cy"));
+}
+
 TEST_F(HighScores, AFailedWriteKeepsTheEarlierEntries) {
     scores.newHighScoreFinderGame(100, day, "Ann");
-    blockWrites(fileName);
+    const ReadOnly blocked = blockWrites();
     scores.newHighScoreFinderGame(200, day, "Bob");
     EXPECT_THAT(bestNames(GameMode::Finder), ElementsAre("Ann"));
 }

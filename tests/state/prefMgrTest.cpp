@@ -51,6 +51,32 @@ TEST_F(Preferences, AnyNameComesBackTheSameAfterARestart) {
     }
 }
 
+TEST_F(Preferences, AnyDateCountOrTextComesBackTheSameAfterARestart) {
+    PrefMgr prefs = launch();
+    for (const ShortDate date : {ShortDate{1981, 1, 1},
+                                 {2080, 12, 31},
+                                 {1980, 12, 31},
+                                 {2081, 1, 1},
+                                 {2099, 2, 28},
+                                 {1, 1, 1},
+                                 {9999, 12, 31}}) {
+        EXPECT_TRUE(prefs.setPref(pref::firstPlayDate, date));
+        EXPECT_EQ(launch().getPref(pref::firstPlayDate), date) << textOf(date);
+    }
+
+    EXPECT_TRUE(prefs.setPref(pref::numberTimesOpened, 1'000'000'000));
+    prefs.incrementTimesOpened();
+    EXPECT_EQ(launch().returnTimesOpened(), 1'000'000'000);
+
+    EXPECT_TRUE(prefs.setPref(pref::lastFrenzyPuzzle, "glyfrenzy130101.xml|x=y"));
+    EXPECT_EQ(launch().getPref(pref::lastFrenzyPuzzle), "glyfrenzy130101.xml/x=y");
+    // No puzzle file has such a name, and with it the file would be too big to read back.
+    prefs.setPref(firstName, "Ann");
+    EXPECT_FALSE(prefs.setPref(pref::lastWSFPuzzle, std::string(maxFileSize, 'x')));
+    EXPECT_EQ(launch().getPref(firstName), "Ann");
+    EXPECT_EQ(launch().getPref(pref::lastWSFPuzzle), "");
+}
+
 TEST_F(Preferences, AMissingOrImpossibleValueReadsAsItsDefault) {
     documents.replace(fileName,
                       "playerName_p2=Bob|playerName_p1=|playerIcon_p1=13|playerIcon_p2=0|speedGameMinutes=7|"
@@ -90,7 +116,7 @@ TEST_F(Preferences, TheFirstTimeSwitchFollowsAndRulesTheSeenFlags) {
 TEST_F(Preferences, AFailedWriteLeavesTheOldFileWhole) {
     PrefMgr prefs = launch();
     prefs.setPref(firstName, "Ann");
-    blockWrites(fileName);
+    const ReadOnly blocked = blockWrites();
     EXPECT_FALSE(prefs.setPref(firstName, "Bob"));
     EXPECT_EQ(prefs.getPref(firstName), "Bob");
     EXPECT_EQ(launch().getPref(firstName), "Ann");

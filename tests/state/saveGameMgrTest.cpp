@@ -1,6 +1,11 @@
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
+
+#include "platform/utf8.h"
 #include "sampleSaves.h"
+#include "state/arrayUtils.h"
 #include "state/prefMgr.h"
 #include "state/saveGameMgr.h"
 
@@ -167,9 +172,86 @@ TEST_F(SavedGames, FrenzyWordsMustFitTheirPanels) {
 }
 
 TEST_F(SavedGames, AFailedWriteKeepsTheEarlierSave) {
-    blockWrites(fileOf(Finder));
+    const ReadOnly blocked = blockWrites();
     store.wipeOneGameSaveData(Finder, essential);
     EXPECT_EQ(launch().returnSavedFinderData(essential), finderSave);
+}
+
+TEST_F(SavedGames, ExtremeFiguresAndNamesInEverySlotReadBackAsTheWriterLeftThem) {
+    constexpr int huge = std::numeric_limits<int>::max();
+    const std::string name = "Ann|Bob:Zoë,=\"{}[]\\ à l'€😀 and a name far too long";
+    const std::string keptName = utf8::firstCharacters(name, maxNameLength);
+
+    // What is given to the store, and what a new launch finds: a figure past the reader's limit is saved at
+    // it.
+    const auto boardGame = [&](GameMode mode, bool expected) {
+        MPGameSave save = boardGameSave;
+        save.currplayer = PlayerId::P2;
+        for (const PlayerId seat : allPlayers) {
+            MPPlayerSave& player = save.players[seat];
+            if (!contains(seatsOf(mode), seat)) {
+                player = {};
+                save.ownerarray[seat] = {};
+                continue;
+            }
+            player.pname = expected ? keptName : name;
+            player.clocksecs = expected ? 2'000'000 : huge;
+        }
+        return save;
+    };
+    const auto challenge = [&](bool expected) {
+        ChallengeGameSave save = challengeSave;
+        save.playerarray.pname = expected ? keptName : name;
+        save.playerarray.game.words[0].points = expected ? 250'000 : huge;
+        save.playerarray.game.ttlPoints = expected ? 500'000'000 : huge;
+        return save;
+    };
+    const auto finder = [&](bool expected) {
+        FinderGameSave save = finderSave;
+        save.playerarray.pname = expected ? keptName : name;
+        for (FinderAnswerRecord& answer : save.playerarray.game.answers)
+            answer.points = expected ? 250'000 : huge;
+        save.playerarray.game.ttlPoints = expected ? 500'000'000 : huge;
+        save.playerarray.game.hints = expected ? 100'000 : huge;
+        save.timer = {expected ? 2'000'000 : huge, 1, std::nextafter(1.0, 0.0)};
+        return save;
+    };
+    const auto frenzy = [&](bool expected) {
+        FrenzyGameSave save = frenzySave;
+        save.playerarray.pname = expected ? keptName : name;
+        save.playerarray.clocksecs = expected ? 2'000'000 : 2'000'001;
+        save.playerarray.game.hints = expected ? 100'000 : huge;
+        return save;
+    };
+
+    std::vector<std::pair<GameMode, GameSubtype>> slots;
+    for (const GameMode mode : {Mp2, Mp3, Mps2, Mps3}) slots.emplace_back(mode, GameSubtype::None);
+    for (const Collection& each : allCollections) {
+        if (each.subtype != GameSubtype::Mini) slots.emplace_back(each.mode, each.subtype);
+    }
+    ASSERT_EQ(slots.size(), 13U);
+    for (const auto& [mode, subtype] : slots) {
+        if (isBoardGame(mode)) store.saveMPGame(mode, boardGame(mode, false));
+        if (mode == Challenge) store.saveChallengeGame(subtype, challenge(false));
+        if (mode == Finder) store.saveFinderGame(subtype, finder(false));
+        if (isFrenzyMode(mode)) store.saveFrenzyGame(mode, subtype, frenzy(false));
+    }
+    const SaveGameMgr next = launch();
+    const auto readBack = [&](GameMode mode, GameSubtype subtype) -> std::optional<SavedGame> {
+        if (isBoardGame(mode)) return next.returnSavedMPData(mode);
+        if (mode == Challenge) return next.returnSavedChallengeData(subtype);
+        if (mode == Finder) return next.returnSavedFinderData(subtype);
+        return next.returnSavedFrenzyData(mode, subtype);
+    };
+    const auto expected = [&](GameMode mode) -> SavedGame {
+        if (isBoardGame(mode)) return boardGame(mode, true);
+        if (mode == Challenge) return challenge(true);
+        if (mode == Finder) return finder(true);
+        return frenzy(true);
+    };
+    for (const auto& [mode, subtype] : slots) {
+        EXPECT_EQ(readBack(mode, subtype), expected(mode)) << concatenatedGameName(mode, subtype);
+    }
 }
 
 TEST_F(SavedGames, EveryKindOfGameIsDescribed) {

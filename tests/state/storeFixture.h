@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "state/grid.h"
 #include "support/folders.h"
+#include "support/obstacles.h"
 
 namespace glyphspin::test {
 
@@ -21,10 +22,8 @@ protected:
         return documents.read(name).text.value_or("<missing>");
     }
 
-    /// Makes every write of the file fail, as a full disk would.
-    void blockWrites(const std::string& name) const {
-        std::filesystem::create_directory(documents.pathOf(name + ".tmp"));
-    }
+    /// While it lasts, every write fails.
+    [[nodiscard]] ReadOnly blockWrites() const { return ReadOnly(temp.path()); }
 
     TempFolder temp;
     Folder documents{temp.path()};

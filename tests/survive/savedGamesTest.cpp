@@ -1,102 +1,17 @@
 #include <gmock/gmock.h>
-#include <linux/capability.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <thread>
 
 #include "platform/random.h"
 #include "state/app.h"
+#include "support/child.h"
+#include "support/obstacles.h"
 #include "survive/everyMode.h"
 
 namespace glyphspin::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// While it lasts, no file grows beyond a few bytes. A write that tries to fails, or with `SIG_DFL` ends the
-/// process there and then.
-class FullDisk {
-public:
-    explicit FullDisk(sighandler_t onOverflow = SIG_IGN) : handler_(std::signal(SIGXFSZ, onOverflow)) {
-        getrlimit(RLIMIT_FSIZE, &limit_);
-        const rlimit tight{8, limit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &limit_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    sighandler_t handler_;
-    rlimit limit_{};
-};
-
-/// While it lasts, nothing can be made in the folder, not even by root.
-class ReadOnly {
-public:
-    explicit ReadOnly(fs::path folder) : folder_(std::move(folder)) {
-        fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-        syscall(SYS_capget, &header_, powers_.data());
-        auto fewer = powers_;
-        fewer[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
-        syscall(SYS_capset, &header_, fewer.data());
-    }
-    ~ReadOnly() {
-        syscall(SYS_capset, &header_, powers_.data());
-        fs::permissions(folder_, fs::perms::owner_all);
-    }
-
-private:
-    fs::path folder_;
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> powers_{};
-};
-
-/// Runs in a process of its own, and can tell its parent of its steps, one character each.
-class Child {
-public:
-    using Tell = std::function<void(char)>;
-
-    explicit Child(const std::function<void(const Tell&)>& life) {
-        std::array<int, 2> ends{};
-        if (pipe(ends.data()) != 0 || (id_ = fork()) < 0) throw std::runtime_error("cannot start a child");
-        if (id_ == 0) live(life, ends[1]);
-        close(ends[1]);
-        hearing_ = ends[0];
-    }
-    ~Child() { close(hearing_); }
-
-    /// Until the child has told so many steps, or has ended.
-    void listen(std::size_t steps) {
-        for (char step = 0; told_.size() < steps && read(hearing_, &step, 1) == 1;) told_ += step;
-    }
-    void kill() const { ::kill(id_, SIGKILL); }
-    /// Waits for the end. Answers the signal that brought it, or 0.
-    int end() {
-        listen(std::string::npos);
-        int status = 0;
-        waitpid(id_, &status, 0);
-        return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-    }
-    const std::string& told() const { return told_; }
-
-private:
-    [[noreturn]] static void live(const std::function<void(const Tell&)>& life, int telling) noexcept {
-        const rlimit noCoreFile{};
-        setrlimit(RLIMIT_CORE, &noCoreFile);
-        life([telling](char step) { std::ignore = write(telling, &step, 1); });
-        _exit(0);
-    }
-
-    pid_t id_ = 0;
-    int hearing_ = 0;
-    std::string told_;
-};
 
 class SavedGamesTest : public EveryMode {
 protected:

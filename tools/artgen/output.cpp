@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <atomic>
-#include <fstream>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -23,12 +22,10 @@ std::string fileName(const Picture& picture, int scale) {
     return scale == 1 ? name : name.insert(name.rfind('.'), fmt::format("_{}x", scale));
 }
 
-// Not replaceFile: syncing thousands of files that the next build can make again would take too long.
 void writeIfChanged(const fs::path& file, const std::string& bytes) {
     if (readFile(file).text == bytes) return;
     fs::create_directories(fs::absolute(file).parent_path());
-    std::ofstream out(file, std::ios::binary);
-    if (!(out << bytes).flush()) throw std::runtime_error("cannot write " + file.string());
+    if (!replaceFile(file, bytes)) throw std::runtime_error("cannot write " + file.string());
 }
 
 /// What went wrong, or nothing.
