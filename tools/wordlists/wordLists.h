@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "wordlists/wordTree.h"
+
 namespace glyphspin::wordlists {
 
 /// Words in capital letters.
@@ -27,19 +29,30 @@ public:
     const Words& everyday() const { return everyday_; }
     /// Slurs and obscenities.
     const Words& blocked() const { return blocked_; }
+    /// What no straight line of a grid may spell: the blocked words, and sexual and bodily ones.
+    const Words& offGrid() const { return offGrid_; }
 
     bool isWord(std::string_view word) const;
     bool isCommon(std::string_view word) const;
     bool isEveryday(std::string_view word) const;
 
-    /// Whether a blocked word can be read anywhere in a line of letters, forwards or backwards.
+    /// Whether a blocked word can be read anywhere in a line of letters, forwards or backwards, whatever lies
+    /// around it. Rows and columns that a deal may put side by side are screened so.
     bool spellsBlocked(std::string_view letters) const;
+
+    /// Whether letters read in this order spell an off-grid word, other than inside a longer common word
+    /// that the same reading spells (ARSE inside PARSE). Common words match none of the lists.
+    bool readsOffGrid(std::string_view reading) const;
+    /// Whether a line of letters spells an off-grid word read either way.
+    bool offends(std::string_view line) const;
 
 private:
     Words all_;
     Words common_;
     Words everyday_;
     Words blocked_;
+    Words offGrid_;
+    WordTree offGridTree_;
 };
 
 }  // namespace glyphspin::wordlists
