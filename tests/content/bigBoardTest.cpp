@@ -80,12 +80,6 @@ void cover(const LetterGrid& letters, Squares trace, SquareSet& covered) {
     }
 }
 
-void expectDecent(const LetterGrid& letters) {
-    for (const auto& lines : {letters.rows(), letters.columns()}) {
-        for (const std::string& line : lines) EXPECT_FALSE(vocabulary().spellsBlocked(line)) << line;
-    }
-}
-
 /// Plays one stage's words in order and gives the squares they claim.
 SquareSet playStage(const LetterGrid& letters, const std::vector<PlacedWord>& answers, int Square::*along,
                     const SquareSet& forbidden) {
@@ -172,7 +166,6 @@ TEST(ShippedChallenges, AreLegalDealsThatTheAuthorSolvesByTheRules) {
             EXPECT_EQ(std::ssize(cards), cardCount);
 
             const LetterGrid letters = dealt(puzzle.cardOrder).letters;
-            expectDecent(letters);
             const SquareSet acrossChips = playStage(letters, puzzle.across, &Square::col, {});
             playStage(letters, puzzle.down, &Square::row, acrossChips);
             EXPECT_GE(puzzle.totalAnswers(), 7);

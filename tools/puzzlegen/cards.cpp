@@ -64,8 +64,8 @@ public:
     // Saved games and Challenge puzzles name faces by number, so the faces must outlast corrections to the
     // vocabulary: they are tuned on the uncorrected list, and a newly blocked word costs only a face that
     // spells it and those that clash with its successor.
-    explicit Arranger(const wordlists::WordLists& words)
-        : known_(wordlists::uncorrectedEveryday()), blocked_(words.blocked()) {}
+    explicit Arranger(const Workshop& workshop)
+        : workshop_(workshop), known_(wordlists::uncorrectedEveryday()), blocked_(workshop.words.blocked()) {}
 
     /// A good order for the letters of a face, given the faces arranged before it.
     LetterGrid arrange(const LetterGrid& face) {
@@ -115,9 +115,10 @@ private:
         return richness;
     }
 
-    /// Blocked words along a line of the face, alone or next to an earlier face.
+    /// Words that must not stand on a grid along any line of the face, and blocked words along a row or
+    /// column, alone or next to an earlier face.
     int offencesOf(const LetterGrid& face) const {
-        int offences = 0;
+        int offences = workshop_.offencesOn(face);
         const auto read = [&](const std::string& line) {
             const LetterGrid strip{{static_cast<int>(line.size()), 1}, line};
             blocked_.forEachStraight(strip, [&](int, const Squares&) { ++offences; });
@@ -130,6 +131,7 @@ private:
         return offences;
     }
 
+    const Workshop& workshop_;
     WordSearch known_;
     WordSearch blocked_;
     std::vector<Words> earlierLines_;
@@ -139,7 +141,7 @@ private:
 
 void makeCards(const Workshop& workshop) {
     Random random(1);
-    Arranger arranger(workshop.words);
+    Arranger arranger(workshop);
     Element boards{"Boards"};
     for (const LetterGrid& face : shareLetters(random)) {
         boards.children.push_back(field("Face", commaList(arranger.arrange(face).rows())));
