@@ -1,8 +1,10 @@
 // The card faces and the Challenge puzzles that are dealt from them.
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -13,6 +15,7 @@
 #include "content/shipped.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "state/textUtils.h"
 #include "support/folders.h"
 
 namespace glyphspin::test {
@@ -80,12 +83,6 @@ void cover(const LetterGrid& letters, Squares trace, SquareSet& covered) {
     }
 }
 
-void expectDecent(const LetterGrid& letters) {
-    for (const auto& lines : {letters.rows(), letters.columns()}) {
-        for (const std::string& line : lines) EXPECT_FALSE(vocabulary().spellsBlocked(line)) << line;
-    }
-}
-
 /// Plays one stage's words in order and gives the squares they claim.
 SquareSet playStage(const LetterGrid& letters, const std::vector<PlacedWord>& answers, int Square::*along,
                     const SquareSet& forbidden) {
@@ -145,6 +142,39 @@ TEST(ShippedCards, SpellNothingBlockedWhicheverTwoMeet) {
     }
 }
 
+// Saved board games and Challenge puzzles name faces by number, so puzzlegen keeps each shipped face that
+// still passes, and arranges anew only one that does not.
+TEST(ShippedCards, AreKeptUnlessAFaceNowSpellsAWordThatMustNotStandOnAGrid) {
+    const CardFaces faces = shippedFaces();
+    std::string spoiled = faces[0].letters;
+    for (const char letter : std::string_view("PEE")) {
+        const std::size_t at = spoiled.find(letter);
+        ASSERT_NE(at, std::string::npos) << "the first face has no " << letter << " to move";
+        spoiled.erase(at, 1);
+    }
+    spoiled.insert(0, "PEE");
+    const LetterGrid spoiledFace{faceGrid, spoiled};
+    ASSERT_TRUE(vocabulary().readsOffGrid(spoiledFace.rows()[0])) << spoiled;
+
+    const TempFolder temp;
+    const Folder folder(temp.path());
+    std::string cards = shipped("glyphspin_boards.xml");
+    const std::string before = join(faces[0].rows(), ",");
+    ASSERT_TRUE(folder.replace("glyphspin_boards.xml", cards.replace(cards.find(before), before.size(),
+                                                                     join(spoiledFace.rows(), ","))));
+    const std::string command =
+        fmt::format("'{}' --only cards --out '{}'", GLYPHSPIN_PUZZLEGEN, temp.path().string());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    CardOrder anyOrder;
+    anyOrder.fill(1);
+    const CardFaces made =
+        parseGLYBoardXML(folder.read("glyphspin_boards.xml").text.value(), anyOrder).value().faces;
+    EXPECT_NE(made[0], spoiledFace);
+    EXPECT_TRUE(std::ranges::is_permutation(made[0].letters, spoiled));
+    EXPECT_TRUE(std::equal(faces.begin() + 1, faces.end(), made.begin() + 1));
+}
+
 TEST(ShippedCards, MakeBoardsThatAreFullOfWordsFromEdgeToEdge) {
     for (const BoardData& board : someDeals()) {
         SCOPED_TRACE(board.letters.letters);
@@ -172,7 +202,6 @@ TEST(ShippedChallenges, AreLegalDealsThatTheAuthorSolvesByTheRules) {
             EXPECT_EQ(std::ssize(cards), cardCount);
 
             const LetterGrid letters = dealt(puzzle.cardOrder).letters;
-            expectDecent(letters);
             const SquareSet acrossChips = playStage(letters, puzzle.across, &Square::col, {});
             playStage(letters, puzzle.down, &Square::row, acrossChips);
             EXPECT_GE(puzzle.totalAnswers(), 7);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "board/xml.h"
 #include "board/xml_challenge.h"
@@ -16,6 +20,10 @@
 namespace glyphspin::test {
 namespace {
 
+std::string shippedCards() {
+    return readFile(resourcesFolder() / "puzzles/glyphspin_boards.xml").text.value();
+}
+
 std::vector<LetterGrid> gridsOf(GameMode mode, const std::string& text) {
     if (mode == GameMode::Frenzy) return {parseFrenzyXML(text).value().letters};
     if (mode == GameMode::Wsf) return {parseSkelbyFrenzyXML(text).value().letters};
@@ -24,8 +32,39 @@ std::vector<LetterGrid> gridsOf(GameMode mode, const std::string& text) {
         return {puzzle[FinderRound::R1].letters, puzzle[FinderRound::R2].letters,
                 puzzle[FinderRound::R3].letters};
     }
-    const std::string cards = readFile(resourcesFolder() / "puzzles/glyphspin_boards.xml").text.value();
-    return {parseGLYBoardXML(cards, parseChallengeXML(text).value().cardOrder).value().letters};
+    return {parseGLYBoardXML(shippedCards(), parseChallengeXML(text).value().cardOrder).value().letters};
+}
+
+/// Each square-by-square reading from an edge along a row, a column or a diagonal, in all eight
+/// directions. Worked out here from the letters alone, so that a fault in the generator cannot hide.
+std::vector<std::string> readingsOf(const LetterGrid& grid) {
+    const int rows = grid.grid.height;
+    const int cols = grid.grid.width;
+    const auto inside = [&](int row, int col) { return row >= 0 && row < rows && col >= 0 && col < cols; };
+    std::vector<std::string> readings;
+    for (int down = -1; down <= 1; ++down) {
+        for (int across = -1; across <= 1; ++across) {
+            if (down == 0 && across == 0) continue;
+            for (int row = 0; row < rows; ++row) {
+                for (int col = 0; col < cols; ++col) {
+                    if (inside(row - down, col - across)) continue;
+                    std::string& reading = readings.emplace_back();
+                    for (int r = row, c = col; inside(r, c); r += down, c += across) {
+                        reading += grid.letters.at(r * cols + c);
+                    }
+                }
+            }
+        }
+    }
+    return readings;
+}
+
+/// The readings that spell a word that must not stand on a grid.
+std::vector<std::string> offGridReadingsOf(const LetterGrid& grid) {
+    std::vector<std::string> offGrid;
+    std::ranges::copy_if(readingsOf(grid), std::back_inserter(offGrid),
+                         [](const std::string& reading) { return vocabulary().readsOffGrid(reading); });
+    return offGrid;
 }
 
 TEST(ShippedCollections, HoldTheirPuzzlesWithoutGapsOrOverlaps) {
@@ -45,19 +84,42 @@ TEST(ShippedCollections, HoldTheirPuzzlesWithoutGapsOrOverlaps) {
     }
 }
 
-TEST(ShippedCollections, RepeatNoGridAndSpellNothingOffensive) {
+TEST(ShippedCollections, RepeatNoGrid) {
     std::set<std::string> seen;
     for (const Collection& collection : allCollections) {
         for (const ShippedPuzzle& puzzle : shippedPuzzles(collection.mode, collection.subtype)) {
-            SCOPED_TRACE(puzzle.filename);
             for (const LetterGrid& grid : gridsOf(collection.mode, puzzle.text)) {
-                EXPECT_TRUE(seen.insert(grid.letters).second);
-                for (const auto& lines : {grid.rows(), grid.columns()}) {
-                    for (const std::string& line : lines)
-                        EXPECT_FALSE(vocabulary().spellsBlocked(line)) << line;
-                }
+                EXPECT_TRUE(seen.insert(grid.letters).second) << puzzle.filename;
             }
         }
+    }
+}
+
+// Every grid as the player sees it: each round of Finder, each Challenge board as dealt, and every card face,
+// since the board game deals them in any order.
+TEST(ShippedGrids, SpellNoOffGridWordInAnyDirection) {
+    const std::vector<std::string> none;
+    for (const Collection& collection : allCollections) {
+        for (const ShippedPuzzle& puzzle : shippedPuzzles(collection.mode, collection.subtype)) {
+            for (const LetterGrid& grid : gridsOf(collection.mode, puzzle.text)) {
+                EXPECT_EQ(offGridReadingsOf(grid), none) << puzzle.filename;
+            }
+        }
+    }
+    CardOrder anyOrder;
+    anyOrder.fill(1);
+    const CardFaces faces = parseGLYBoardXML(shippedCards(), anyOrder).value().faces;
+    for (std::size_t face = 0; face < faces.size(); ++face) {
+        EXPECT_EQ(offGridReadingsOf(faces[face]), none) << "card face " << face + 1;
+    }
+}
+
+TEST(ShippedGrids, AreReadInAllEightDirections) {
+    // The same word along each direction in turn: rightwards, leftwards, down, up, then the diagonals.
+    for (const char* letters :
+         {"RAPEXXXXXXXXXXXX", "EPARXXXXXXXXXXXX", "RXXXAXXXPXXXEXXX", "EXXXPXXXAXXXRXXX", "RXXXXAXXXXPXXXXE",
+          "EXXXXPXXXXAXXXXR", "XXXRXXAXXPXXEXXX", "XXXEXXPXXAXXRXXX"}) {
+        EXPECT_EQ(offGridReadingsOf({faceGrid, letters}), std::vector<std::string>{"RAPE"}) << letters;
     }
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "content/shipped.h"
 #include "platform/files.h"
@@ -148,12 +151,50 @@ TEST(WordLists, CommonWordsAreKnownAndDecent) {
     }
     ASSERT_FALSE(vocabulary().blocked().empty());
     for (const std::string& word : vocabulary().blocked()) {
-        EXPECT_FALSE(vocabulary().isCommon(word));
-        EXPECT_FALSE(vocabulary().isFit(word));
         EXPECT_TRUE(vocabulary().spellsBlocked("Q" + word + "Q"));
         EXPECT_TRUE(vocabulary().spellsBlocked(reverseString(word)));
     }
     EXPECT_FALSE(vocabulary().spellsBlocked("PLANET"));
+    EXPECT_TRUE(std::ranges::includes(vocabulary().offGrid(), vocabulary().blocked()));
+    for (const std::string& word : vocabulary().offGrid()) {
+        EXPECT_FALSE(vocabulary().isCommon(word) || vocabulary().isFit(word)) << word;
+        EXPECT_TRUE(vocabulary().offends("Q" + word + "Q")) << word;
+        EXPECT_TRUE(vocabulary().offends(reverseString(word))) << word;
+    }
+    // Kept off grids and out of the lists, but a player who traces one is not refused.
+    for (const char* word : {"BUTT", "NAKED", "NUDE", "PEE", "WOMB", "HUMPS", "FAECES"}) {
+        EXPECT_TRUE(vocabulary().isWord(word) && !vocabulary().isCommon(word)) << word;
+    }
+    for (const char* word : {"WOMBAT", "CONDOMINIUM", "PIMPLE", "BUTTON"})
+        EXPECT_TRUE(vocabulary().isCommon(word)) << word;
+}
+
+TEST(WordLists, LetAnOffGridWordStandOnlyInsideALongerCommonOneReadTheSameWay) {
+    const std::vector<std::pair<std::string, bool>> lines{
+        {"PLANET", false},
+        {"RAPE", true},
+        {"EPAR", true},
+        {"XNAKEDX", true},
+        {"GRAPE", false},
+        {"EPARG", false},
+        {"THERAPIST", false},
+        {"SNAKED", false},
+        {"SPEED", false},
+        {"XPEEX", true},
+        // BUT lies on it, but does not hold the whole word.
+        {"BUTT", true},
+        // The first BUTT is part of BUTTER; the second is not.
+        {"BUTTERBUTT", true},
+        // A word, but not a common one.
+        {"TITMOUSE", true},
+        // A word of the lists covers nothing.
+        {"BUTTOCKS", true},
+        // Read backwards, PREPARE spells RAPE, and no common word holds it that way.
+        {"PREPARE", true},
+    };
+    for (const auto& [line, offends] : lines) EXPECT_EQ(vocabulary().offends(line), offends) << line;
+    EXPECT_TRUE(vocabulary().readsOffGrid("ERAPERP"));
+    EXPECT_FALSE(vocabulary().readsOffGrid("PREPARE"));
 }
 
 TEST(WordLists, EverydayWordsAreTheOnesAFamilySays) {

@@ -1,11 +1,15 @@
 // The 32 card faces. The letters are shared out evenly among the faces, and each face is then rearranged
 // until it is rich in words by itself and gets on with any neighbour, for a deal may put it beside any.
 
+#include "puzzlegen/cards.h"
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "board/xml.h"
+#include "platform/files.h"
 #include "puzzlegen/families.h"
 #include "puzzlegen/letters.h"
 #include "puzzlegen/wordSearch.h"
@@ -62,24 +66,41 @@ int flawsOf(const LetterGrid& face) {
 class Arranger {
 public:
     // Saved games and Challenge puzzles name faces by number, so the faces must outlast corrections to the
-    // vocabulary: they are tuned on the uncorrected list, and a newly blocked word costs only a face that
-    // spells it and those that clash with its successor.
-    explicit Arranger(const wordlists::WordLists& words)
-        : known_(wordlists::uncorrectedEveryday()), blocked_(words.blocked()) {}
+    // vocabulary: they are tuned on the uncorrected list, and a shipped face is kept while it passes. A new
+    // face must get on with the shipped ones too, so that a newly blocked word costs only the faces that
+    // spell it.
+    /// `shipped` holds each face as it was shipped, or nothing where no face of its letters was.
+    Arranger(const Workshop& workshop, std::vector<std::optional<LetterGrid>> shipped)
+        : workshop_(workshop),
+          known_(wordlists::uncorrectedEveryday()),
+          blocked_(workshop.words.blocked()),
+          shipped_(std::move(shipped)) {}
 
-    /// A good order for the letters of a face, given the faces arranged before it.
+    /// The next face's letters in their shipped order while that still passes, or else in a good new one.
     LetterGrid arrange(const LetterGrid& face) {
-        Random random(earlierLines_.size());
+        const std::size_t index = arranged_.size();
+        neighbours_ = arranged_;
+        for (std::size_t later = index + 1; later < shipped_.size(); ++later) {
+            if (shipped_[later]) neighbours_.push_back(linesOf(*shipped_[later]));
+        }
+        if (const auto& before = shipped_.at(index); before && passes(*before)) return keep(*before);
+
+        Random random(index);
         for (int attempt = 0; attempt < 500; ++attempt) {
             LetterGrid arranged = anneal(face, random);
-            if (flawsOf(arranged) > 0 || offencesOf(arranged) > 0) continue;
-            earlierLines_.push_back(linesOf(arranged));
-            return arranged;
+            if (passes(arranged)) return keep(arranged);
         }
         throw std::runtime_error("no good card face can be made of " + face.letters);
     }
 
 private:
+    bool passes(const LetterGrid& face) const { return flawsOf(face) == 0 && offencesOf(face) == 0; }
+
+    LetterGrid keep(const LetterGrid& face) {
+        arranged_.push_back(linesOf(face));
+        return face;
+    }
+
     LetterGrid anneal(LetterGrid face, Random& random) const {
         constexpr int steps = 5000;
         constexpr double penalty = 4;
@@ -115,9 +136,10 @@ private:
         return richness;
     }
 
-    /// Blocked words along a line of the face, alone or next to an earlier face.
+    /// Words that must not stand on a grid along any line of the face, and blocked words along a row or
+    /// column, alone or next to another face.
     int offencesOf(const LetterGrid& face) const {
-        int offences = 0;
+        int offences = workshop_.offencesOn(face);
         const auto read = [&](const std::string& line) {
             const LetterGrid strip{{static_cast<int>(line.size()), 1}, line};
             blocked_.forEachStraight(strip, [&](int, const Squares&) { ++offences; });
@@ -125,23 +147,45 @@ private:
         const Words lines = linesOf(face);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             read(lines[i]);
-            for (const Words& other : earlierLines_) read(lines[i] + other[i] + lines[i]);
+            for (const Words& other : neighbours_) read(lines[i] + other[i] + lines[i]);
         }
         return offences;
     }
 
+    const Workshop& workshop_;
     WordSearch known_;
     WordSearch blocked_;
-    std::vector<Words> earlierLines_;
+    std::vector<std::optional<LetterGrid>> shipped_;
+    /// The lines of the faces arranged so far.
+    std::vector<Words> arranged_;
+    /// Those of the faces that the next one must get on with: the arranged ones and the later shipped ones.
+    std::vector<Words> neighbours_;
 };
 
 }  // namespace
 
+std::optional<CardFaces> readCardFaces(const Workshop& workshop) {
+    CardOrder anyOrder;
+    anyOrder.fill(1);
+    const FileContents file = readFile(workshop.puzzlesFolder / cardFileName);
+    const auto board = parseGLYBoardXML(file.text.value_or(""), anyOrder);
+    if (!board) return std::nullopt;
+    return board->faces;
+}
+
 void makeCards(const Workshop& workshop) {
     Random random(1);
-    Arranger arranger(workshop.words);
+    const std::vector<LetterGrid> faces = shareLetters(random);
+    std::vector<std::optional<LetterGrid>> shipped(faces.size());
+    if (const auto before = readCardFaces(workshop)) {
+        for (std::size_t i = 0; i < faces.size(); ++i) {
+            if (std::ranges::is_permutation(before->at(i).letters, faces[i].letters))
+                shipped[i] = before->at(i);
+        }
+    }
+    Arranger arranger(workshop, std::move(shipped));
     Element boards{"Boards"};
-    for (const LetterGrid& face : shareLetters(random)) {
+    for (const LetterGrid& face : faces) {
         boards.children.push_back(field("Face", commaList(arranger.arrange(face).rows())));
     }
     workshop.write(cardFileName, xmlText({"glyboards", {}, {boards}}));

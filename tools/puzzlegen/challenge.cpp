@@ -5,7 +5,7 @@
 
 #include "board/challengeScore.h"
 #include "board/xml.h"
-#include "platform/files.h"
+#include "puzzlegen/cards.h"
 #include "puzzlegen/chain.h"
 #include "puzzlegen/families.h"
 #include "puzzlegen/workshop.h"
@@ -41,12 +41,9 @@ struct Challenge {
 };
 
 CardFaces readFaces(const Workshop& workshop) {
-    CardOrder anyOrder;
-    anyOrder.fill(1);
-    const FileContents file = readFile(workshop.puzzlesFolder / cardFileName);
-    const auto board = parseGLYBoardXML(file.text.value_or(""), anyOrder);
-    if (!board) throw std::runtime_error("the cards must be made before the Challenge puzzles");
-    return board->faces;
+    const auto faces = readCardFaces(workshop);
+    if (!faces) throw std::runtime_error("the cards must be made before the Challenge puzzles");
+    return *faces;
 }
 
 Words authorsWords(const Workshop& workshop) {

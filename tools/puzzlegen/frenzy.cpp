@@ -171,11 +171,10 @@ private:
         return appraisal;
     }
 
-    /// Three letters can be traced almost anywhere, so the shortest blocked words count on straight lines
-    /// only.
+    /// Lines that spell a word that must not stand on a grid. Three letters can be traced almost anywhere, so
+    /// traces count only for the longer slurs and obscenities.
     int offencesOn(const LetterGrid& letters) const {
-        int offences = 0;
-        blocked_.forEachStraight(letters, [&](int, const Squares&) { ++offences; });
+        int offences = workshop_.offencesOn(letters);
         blocked_.forEachTrace(letters,
                               [&](int, const Squares& trace) { offences += trace.size() > 3 ? 1 : 0; });
         return offences;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "board/letterGrid.h"
 #include "wordlists/wordLists.h"
+#include "wordlists/wordTree.h"
 
 namespace glyphspin::puzzlegen {
 
@@ -28,18 +28,10 @@ public:
     void forEachStraight(const LetterGrid& letters, const Visitor& visit) const;
 
 private:
-    /// A node of the trie. Node 0 is the root, and as a child it means that no word goes on this way.
-    struct Node {
-        std::array<int, 26> children{};
-        int word = noWord;
-    };
-    static constexpr int noWord = -1;
-
-    int childOf(int node, char letter) const;
     void extend(int node, Square square, LetterGrid& unused, Squares& trace, const Visitor& visit) const;
 
     wordlists::Words words_;
-    std::vector<Node> nodes_;
+    wordlists::WordTree tree_;
 };
 
 }  // namespace glyphspin::puzzlegen

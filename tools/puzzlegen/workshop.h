@@ -25,8 +25,9 @@ struct Workshop {
 
     void write(std::string_view name, std::string_view text) const;
 
-    /// Whether no row or column spells a slur or an obscenity.
-    bool isDecent(const LetterGrid& letters) const;
+    /// How many rows, columns and diagonals spell a word that must not stand on a grid, read either way.
+    int offencesOn(const LetterGrid& letters) const;
+    bool isDecent(const LetterGrid& letters) const { return offencesOn(letters) == 0; }
 };
 
 /// Every puzzle has random numbers of its own, so that changing one leaves the others as they are.

@@ -44,7 +44,7 @@ Words answerWords(const wordlists::WordLists& lists) {
 class SkelbyMaker {
 public:
     explicit SkelbyMaker(const Workshop& workshop)
-        : workshop_(workshop), answers_(answerWords(workshop.words)), blocked_(workshop.words.blocked()) {
+        : workshop_(workshop), answers_(answerWords(workshop.words)) {
         for (const std::string& word : answers_.words()) unused_[word.size()].push_back(word);
     }
 
@@ -137,13 +137,12 @@ private:
         }
         appraisal.faults += static_cast<int>(std::ranges::count(perAxis, 0));
         appraisal.faults += std::max(0, monotonyOf(letters) - 2);
-        blocked_.forEachStraight(letters, [&](int, const Squares&) { ++appraisal.faults; });
+        appraisal.faults += workshop_.offencesOn(letters);
         return appraisal;
     }
 
     const Workshop& workshop_;
     WordSearch answers_;
-    WordSearch blocked_;
     /// The words that may still be written, by length.
     std::map<std::size_t, Words> unused_;
 };
