@@ -120,12 +120,31 @@ std::optional<Size> Assets::naturalSizeOf(const std::string& picture) {
 }
 
 std::shared_ptr<Typeface> Assets::typeface(const TextStyle& style) {
+    constexpr std::size_t recentlyUsed = 16;
     const std::string_view file = fontFile(style.font);
     const int pixelSize = std::max(1, static_cast<int>(std::lround(style.size * crispScale)));
-    const auto [entry, isNew] = typefaces_.try_emplace({file, pixelSize});
-    if (isNew) entry->second = backend_.graphics().openTypeface(resources_.pathOf(file), pixelSize);
-    if (!entry->second) report(file);
-    return entry->second;
+    std::weak_ptr<Typeface>& entry = typefaces_[{file, pixelSize}];
+    std::shared_ptr<Typeface> face = entry.lock();
+    if (!face && std::ranges::find(problems_, file) == problems_.end()) {
+        face = backend_.graphics().openTypeface(resources_.pathOf(file), pixelSize);
+        entry = face;
+    }
+    if (!face) {
+        report(file);
+        return nullptr;
+    }
+
+    const auto recent = std::ranges::find(recentTypefaces_, face);
+    if (recent != recentTypefaces_.end()) {
+        std::rotate(recentTypefaces_.begin(), recent, std::next(recent));
+    } else {
+        recentTypefaces_.push_front(face);
+    }
+    if (recentTypefaces_.size() > recentlyUsed) {
+        recentTypefaces_.pop_back();
+        std::erase_if(typefaces_, [](const auto& known) { return known.second.expired(); });
+    }
+    return face;
 }
 
 void Assets::report(std::string_view name) {

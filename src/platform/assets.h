@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,7 +49,11 @@ private:
     const Folder& resources_;
     bool doubled_ = false;
     std::map<std::string, std::weak_ptr<Image>> pictures_;
-    std::map<std::pair<std::string_view, int>, std::shared_ptr<Typeface>> typefaces_;
+    /// Every font size that some text still shows, so that no two copies of one are ever open.
+    std::map<std::pair<std::string_view, int>, std::weak_ptr<Typeface>> typefaces_;
+    /// The last few used, kept open though nothing shows them: text is measured again and again in one
+    /// style, while a label shrinking to fit passes through many sizes that are never needed again.
+    std::deque<std::shared_ptr<Typeface>> recentTypefaces_;
     std::vector<std::string> problems_;
 };
 

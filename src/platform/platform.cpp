@@ -95,6 +95,13 @@ void Platform::runFrame(double elapsedMillis) {
     removed_.clear();
 }
 
+bool Platform::needsFrames() const {
+    // The keyboard is told of its field only during a frame, so one is owed until it agrees.
+    const bool keyboard = keyboardFocus() != nullptr || keyboardOpen_;
+    return !scheduler_.idle() || !workers_.idle() || touches_.touching() || keyboard ||
+           scenes_.isChanging() || !removed_.empty();
+}
+
 DrawList Platform::takeDrawList() {
     assets.setDisplayScale(displayScale());
     needsRedraw_ = false;

@@ -83,6 +83,10 @@ public:
     /// Moves the clock on, runs what is due, changes the scene if asked and frees what was removed.
     void runFrame(double elapsedMillis);
 
+    /// Whether anything goes on without an event: a timer, tween or frame listener, a touch, the keyboard, a
+    /// change of scene, work off the thread such as a network reply, or objects waiting to be freed. While
+    /// nothing does, the loop may wait for the next event.
+    bool needsFrames() const;
     void requestRedraw() { needsRedraw_ = true; }
     /// Whether anything has changed since the last `takeDrawList`.
     bool needsRedraw() const { return needsRedraw_; }

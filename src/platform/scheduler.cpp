@@ -22,6 +22,10 @@ int Scheduler::count(Kind kind) const {
         jobs_, [kind](const auto& job) { return job->kind == kind && job->running(); }));
 }
 
+bool Scheduler::idle() const {
+    return std::ranges::none_of(jobs_, [](const auto& job) { return job->running(); });
+}
+
 bool Task::running() const {
     const auto job = job_.lock();
     return job && job->running();

@@ -27,6 +27,8 @@ public:
     /// A job started during a frame takes its first step in the next.
     void runFrame();
     int count(Kind kind) const;
+    /// No job is running.
+    bool idle() const;
 
 private:
     std::vector<std::shared_ptr<Job>> jobs_;

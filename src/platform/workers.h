@@ -33,6 +33,8 @@ public:
 
     /// Tells the results that are ready. Called on every frame.
     void deliver();
+    /// Nothing is under way, and no result is waiting to be told.
+    bool idle() const { return jobs_.empty(); }
     /// Gives the work under way up to this much real time, for a loop whose own clock is not real.
     void waitAtMost(std::chrono::microseconds time) const;
 

@@ -2,6 +2,7 @@
 
 #include "platform/label.h"
 #include "platform/picture.h"
+#include "platform/sdl/headless.h"
 #include "platform/shapes.h"
 #include "support/harness.h"
 
@@ -159,6 +160,63 @@ TEST(Drawing, GoesOnWithoutWhatCannotBeLoaded) {
     studio.harness.screenshot();
     EXPECT_THAT(studio.harness.look().problems,
                 ElementsAre("missing.png", fontFile(systemFont), "missing.wav", "cut.png"));
+}
+
+/// The windowless machine, counting the fonts that are open at one time.
+class FontCountingBackend : public HeadlessBackend, Graphics {
+public:
+    FontCountingBackend() : HeadlessBackend(normalScreen, {2025, 3, 14}) {}
+
+    int open() const { return *open_; }
+    int opened() const { return opened_; }
+
+    Graphics& graphics() override { return *this; }
+
+private:
+    Graphics& real() { return HeadlessBackend::graphics(); }
+    Bitmap decode(std::string_view bytes) override { return real().decode(bytes); }
+    std::string encodeJpeg(const Bitmap& bitmap) override { return real().encodeJpeg(bitmap); }
+    std::string encodePng(const Bitmap& bitmap) override { return real().encodePng(bitmap); }
+    Bitmap render(const DrawList& list, Box area, float scale, Color background) override {
+        return real().render(list, area, scale, background);
+    }
+    std::size_t textureBytes() const override { return 0; }
+
+    std::shared_ptr<Typeface> openTypeface(const std::filesystem::path& file, int pixelSize) override {
+        const std::shared_ptr<Typeface> face = real().openTypeface(file, pixelSize);
+        ++opened_;
+        ++*open_;
+        // Owned by the real one, and counted out when the last holder lets go.
+        return {face.get(), [face, open = open_](Typeface*) { --*open; }};
+    }
+
+    std::shared_ptr<int> open_ = std::make_shared<int>(0);
+    int opened_ = 0;
+};
+
+TEST(Drawing, KeepsOnlyTheFontSizesInUseOpen) {
+    const TempFolder documents;
+    FontCountingBackend backend;
+    Platform platform(backend, {documents.path(), resourcesFolder()});
+    const TextStyle style{.size = 40};
+    auto& shown = platform.stage().add<Label>("Shown", style);
+
+    // Each label passes through every size on its way down to its width.
+    for (int i = 0; i < 20; ++i) {
+        auto& shrinking = platform.stage().add<Label>("A text far too long for its room " + std::to_string(i),
+                                                      TextStyle{.size = 40.0F - static_cast<float>(i)});
+        shrinking.setMaxWidth(20);
+        shrinking.remove();
+        platform.runFrame(0);
+    }
+    EXPECT_GT(backend.opened(), 60);
+    EXPECT_LE(backend.open(), 20);
+
+    // What a label shows stays open, and is never opened twice.
+    const int opened = backend.opened();
+    platform.stage().add<Label>("Shown again", style);
+    EXPECT_EQ(backend.opened(), opened);
+    EXPECT_EQ(platform.assets.measure("Shown", style), shown.stageBounds().size());
 }
 
 TEST(Drawing, LabelsAlignShrinkAndSurviveBadText) {

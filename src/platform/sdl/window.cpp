@@ -5,11 +5,11 @@
 #include <unistd.h>
 
 #include <array>
-#include <chrono>
 #include <stdexcept>
 #include <thread>
 
 #include "platform/console.h"
+#include "platform/loop.h"
 #include "platform/sdl/input.h"
 #include "platform/sdl/sdlAudio.h"
 #include "platform/sdl/sdlGraphics.h"
@@ -17,10 +17,6 @@
 
 namespace glyphspin::sdl {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-constexpr auto framePeriod = std::chrono::nanoseconds(std::chrono::seconds(1)) / framesPerSecond;
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
@@ -90,25 +86,8 @@ public:
         }
         Input input(platform);
         platform.sendSystemEvent(SystemEvent::ApplicationStart);
-        Clock::time_point last = Clock::now();
-        Clock::time_point due = last;
-        while (!closed_) {
-            SDL_Event event;
-            if (suspended_ && SDL_WaitEvent(&event)) {
-                handle(event, platform, input);
-                last = Clock::now();
-                continue;
-            }
-            while (SDL_PollEvent(&event)) handle(event, platform, input);
-
-            const Clock::time_point now = Clock::now();
-            platform.runFrame(
-                std::chrono::duration<double, std::milli>(now - std::exchange(last, now)).count());
-            if (platform.needsRedraw()) draw(platform);
-
-            due = std::max(due + framePeriod, Clock::now() - framePeriod);
-            std::this_thread::sleep_until(due);
-        }
+        Host host(*this, platform, input);
+        runLoop(platform, host);
         platform.sendSystemEvent(SystemEvent::ApplicationExit);
     }
 
@@ -168,6 +147,28 @@ private:
         platform.sendSystemEvent(away ? SystemEvent::ApplicationSuspend : SystemEvent::ApplicationResume);
         platform.requestRedraw();
     }
+
+    class Host : public LoopHost {
+    public:
+        Host(SdlWindow& window, Platform& platform, Input& input)
+            : window_(window), platform_(platform), input_(input) {}
+
+        bool closed() const override { return window_.closed_; }
+        bool suspended() const override { return window_.suspended_; }
+        void waitForEvent() override { SDL_WaitEvent(nullptr); }
+        void handleEvents() override {
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) window_.handle(event, platform_, input_);
+        }
+        void draw() override { window_.draw(platform_); }
+        Clock::time_point now() const override { return Clock::now(); }
+        void sleepUntil(Clock::time_point time) override { std::this_thread::sleep_until(time); }
+
+    private:
+        SdlWindow& window_;
+        Platform& platform_;
+        Input& input_;
+    };
 
     std::string icon_;
     bool closed_ = false;

@@ -25,7 +25,8 @@ public:
     /// Throws std::runtime_error, with one line for the player, when there can be no window.
     static std::unique_ptr<GameWindow> open(const Options& options);
 
-    /// Runs the game at 60 frames a second until the window is closed.
+    /// Runs the game until the window is closed, at 60 frames a second while anything moves or waits to
+    /// happen, and otherwise waiting for the next event.
     virtual void run(Platform& platform) = 0;
 };
 
