@@ -141,8 +141,12 @@ void GameScreen::showFirstTimeOverlayIfNeeded(const FirstTimeOverlay& overlay, A
     board().deal([&picture, tapped] { picture.onTap(tapped); });
 }
 
+bool GameScreen::hasResumableGame() const {
+    return app_.saveObject.returnIfSamePlayers(playMode_, subtype_, app_.prefObject);
+}
+
 bool GameScreen::checkForResumableGame() {
-    if (!app_.saveObject.returnIfSamePlayers(playMode_, subtype_, app_.prefObject)) return false;
+    if (!hasResumableGame()) return false;
     offeringResume();
     dialogs_.open<ResumeDialog>(app_, *this, app_.saveObject.returnSavedGameDescription(playMode_, subtype_),
                                 playMode_);

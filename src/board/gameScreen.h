@@ -80,7 +80,8 @@ protected:
 
     // What each screen supplies. `enter` calls the first four in this order.
 
-    /// Reads the files for a new game. A failure calls `showLoadFailureAlert`, and nothing is built.
+    /// Reads the files that the screen is built on. A failure calls `showLoadFailureAlert`, and nothing is
+    /// built.
     [[nodiscard]] virtual bool loadGame() = 0;
     virtual void build() = 0;
     virtual FirstTimeOverlay firstTimeOverlay() const = 0;
@@ -141,6 +142,8 @@ protected:
     void logBeginning();
     void wipeSavedGame();
 
+    /// These players have a saved game, which `enter` will offer to resume.
+    bool hasResumableGame() const;
     /// Hides the screen, tells the player and returns to the landing screen. Only the first call acts.
     void showLoadFailureAlert(std::string_view text = boardFileFailure);
     void instantRemoveAllDialogues();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/utf8.h"
 #include "state/textUtils.h"
 
 namespace glyphspin {
@@ -38,6 +39,12 @@ std::string XmlElement::field(std::string_view childName) const {
     return element ? element->attribute("v") : std::string();
 }
 
+std::string cutToLength(std::string text, std::size_t longest) {
+    // A text has no more characters than bytes, so one that is short enough stays exactly as it was.
+    if (text.size() <= longest) return text;
+    return utf8::firstCharacters(text, longest);
+}
+
 std::optional<XmlElement> readPuzzleXml(std::string_view text, std::string_view last) {
     pugi::xml_document document;
     if (!document.load_buffer(text.data(), text.size())) return std::nullopt;
@@ -65,6 +72,8 @@ std::optional<LetterGrid> readLetterGrid(const XmlElement& fields, Grid grid) {
 }
 
 std::optional<PlacedWord> readPlacedWord(std::string word, std::string_view numbers, Grid grid) {
+    // A trace takes each square once at most.
+    if (std::ssize(word) > grid.count()) return std::nullopt;
     word = upperCase(word);
     auto squares = squaresAt(grid, posArrayFromPosString(numbers));
     if (!isCapitalWord(word) || !squares || squares->size() != word.size()) return std::nullopt;

@@ -25,6 +25,10 @@ struct XmlElement {
     std::string field(std::string_view childName) const;
 };
 
+/// A text of the file that the game lays out, cut to its first `longest` characters. Laying out a text far
+/// longer than any puzzle needs would hold the game up for seconds.
+[[nodiscard]] std::string cutToLength(std::string text, std::size_t longest);
+
 /// The root element with two levels below it, cut off after its first child named `last`.
 /// None when the text is not XML.
 [[nodiscard]] std::optional<XmlElement> readPuzzleXml(std::string_view text, std::string_view last);
@@ -36,7 +40,7 @@ struct XmlElement {
 [[nodiscard]] std::optional<LetterGrid> readLetterGrid(const XmlElement& fields, Grid grid);
 
 /// The word comes back in capitals. None unless the list has the number of one of the grid's squares for each
-/// of its letters.
+/// of its letters, and the word is no longer than the grid has squares.
 [[nodiscard]] std::optional<PlacedWord> readPlacedWord(std::string word, std::string_view numbers, Grid grid);
 
 }  // namespace glyphspin

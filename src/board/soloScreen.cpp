@@ -1,5 +1,7 @@
 #include "board/soloScreen.h"
 
+#include <utility>
+
 #include "controls/scorePaneliPhone.h"
 #include "state/app.h"
 #include "state/constants/finder.h"
@@ -58,17 +60,45 @@ void SoloScreen::addMenuButtons(Action onPause, Action onClose) {
 
 bool SoloScreen::loadGame() {
     chooseNextPuzzle();
-    return loadPuzzleFile();
+    if (readPuzzleFile()) return true;
+    // Only a new game needs the next puzzle: a saved game whose own puzzle reads is still offered.
+    const PuzzleFile next = puzzleFile_;
+    if (hasResumableGame()) {
+        puzzleFile_ = savedPuzzleFile().value_or(PuzzleFile{});
+        builtOnSavedPuzzle_ = readPuzzleFile();
+        if (builtOnSavedPuzzle_) return true;
+    }
+    puzzleFile_ = next;
+    showLoadFailureAlert(puzzleFailureText());
+    return false;
 }
 
 void SoloScreen::beginNewGame() {
     recordPuzzlePlayed();
+    if (std::exchange(builtOnSavedPuzzle_, false)) return dealNextPuzzle();
     dealPresentCards();
 }
 
+void SoloScreen::openingOverlayShown() {
+    // The saved game's puzzle was counted when that game began.
+    if (!builtOnSavedPuzzle_) recordPuzzlePlayed();
+}
+
 void SoloScreen::clickedRestoreSavedFromDialogue() {
-    puzzleFile_ = savedPuzzleFile().value_or(PuzzleFile{});
-    if (loadPuzzleFile() && !restoreSavedGame()) showLoadFailureAlert(puzzleFailureText());
+    if (!builtOnSavedPuzzle_) {
+        puzzleFile_ = savedPuzzleFile().value_or(PuzzleFile{});
+        if (!loadPuzzleFile()) return;
+    }
+    if (!restoreSavedGame()) showLoadFailureAlert(puzzleFailureText());
+}
+
+void SoloScreen::clickedBeginNewFromResumeSaveDialogue() {
+    // The saved game is kept unless the new one can begin.
+    if (builtOnSavedPuzzle_) {
+        chooseNextPuzzle();
+        if (!loadPuzzleFile()) return;
+    }
+    GameScreen::clickedBeginNewFromResumeSaveDialogue();
 }
 
 void SoloScreen::clickedNewGameFromGameEnd() {
@@ -110,9 +140,13 @@ void SoloScreen::chooseNextPuzzle() {
     puzzleDate_ = next.shortdate;
 }
 
-bool SoloScreen::loadPuzzleFile() {
+bool SoloScreen::readPuzzleFile() {
     const std::optional<std::string> text = app().contentMgr.returnXFileContents(puzzleFile_);
-    if (text && adoptPuzzle(*text)) return true;
+    return text && adoptPuzzle(*text);
+}
+
+bool SoloScreen::loadPuzzleFile() {
+    if (readPuzzleFile()) return true;
     showLoadFailureAlert(puzzleFailureText());
     return false;
 }

@@ -10,13 +10,14 @@ class PlayerRecord;
 class ScorePanel;
 
 /// What the one-player screens add: a puzzle from a collection, and one player who may hand the game over
-/// to another. Whenever a puzzle cannot be read the visit ends, and the puzzle in play is never mixed with
-/// another's words.
+/// to another. Whenever a puzzle that is needed cannot be read the visit ends, and the puzzle in play is
+/// never mixed with another's words. The next puzzle is needed only for a new game.
 class SoloScreen : public GameScreen {
 public:
     PlayerId playerID() const;
 
     void clickedRestoreSavedFromDialogue() final;
+    void clickedBeginNewFromResumeSaveDialogue() final;
     void clickedNewGameFromGameEnd() override;
     void newPuzzleClickedFromPause() override;
     void refreshPlayerNamesAndIcons() final;
@@ -54,13 +55,18 @@ protected:
 private:
     bool loadGame() final;
     void beginNewGame() final;
-    void openingOverlayShown() final { recordPuzzlePlayed(); }
+    void openingOverlayShown() final;
 
     void chooseNextPuzzle();
+    /// False, with nothing shown, when the file is unreadable.
+    [[nodiscard]] bool readPuzzleFile();
     [[nodiscard]] bool loadPuzzleFile();
     void recordPuzzlePlayed();
     std::optional<PuzzleFile> savedPuzzleFile() const;
 
+    /// The next puzzle was unreadable on entry, so the screen was built on the saved game's puzzle. Only a
+    /// new game needs the next one.
+    bool builtOnSavedPuzzle_ = false;
     PuzzleFile puzzleFile_;
     /// That of the last puzzle taken from the collection.
     ShortDate puzzleDate_;

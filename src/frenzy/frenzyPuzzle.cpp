@@ -13,6 +13,20 @@
 namespace glyphspin {
 namespace {
 
+/// The shipped themes keep to 13 characters, and each is shown inside a sentence that is fitted to its box.
+/// Past this length a theme is cut, as the answers do not depend on it.
+constexpr std::size_t longestTheme = 100;
+/// Every text about them speaks of four.
+constexpr std::size_t magicWordCount = 4;
+
+/// A list that a cut would spoil: it would turn a word into another, which the player is then told to find.
+/// A word longer than the grid has squares could never be found at all.
+bool areMagicWords(const std::vector<std::string>& words) {
+    return words.size() <= magicWordCount && std::ranges::all_of(words, [](const std::string& word) {
+               return std::ssize(word) <= frenzyGrid.count();
+           });
+}
+
 /// "+" shows a letter. A mask listed twice is drawn twice as often. Straight words are easier to spot, so
 /// their masks give less away.
 std::vector<std::string_view> hintMasks(GameMode mode, int length) {
@@ -76,8 +90,9 @@ std::optional<FrenzyPuzzle> readFrenzyFile(std::string_view text, GameMode mode)
         }
     }
     if (mode == GameMode::Frenzy) {
-        puzzle.magicClue = root->field("MagicClue");
+        puzzle.magicClue = cutToLength(root->field("MagicClue"), longestTheme);
         puzzle.magicWords = split(root->field("MagicWords"), ',');
+        if (!areMagicWords(puzzle.magicWords)) return std::nullopt;
     }
     return puzzle;
 }

@@ -28,6 +28,10 @@ TEST(ChallengeFile, GivesTheDealAndSortsTheAnswersIntoAcrossAndDown) {
 }
 
 TEST(ChallengeFile, ABrokenOneIsUnreadable) {
+    // Each square once is the most that a trace can take.
+    std::string tooLong = R"(w=")" + std::string(boardGrid.count() + 1, 'X') + R"(" p="1)";
+    for (int i = 0; i < boardGrid.count(); ++i) tooLong += ",1";
+    tooLong += '"';
     for (const Damage& damage : std::initializer_list<Damage>{
              {"not XML", "</puzzle>", ""},
              {"no order", "CardOrder", "Order"},
@@ -42,6 +46,7 @@ TEST(ChallengeFile, ABrokenOneIsUnreadable) {
              {"no squares", R"(p="1,2,3")", ""},
              {"too few squares", "17,18,19", "17,18"},
              {"square 257", "256", "257"},
+             {"a word longer than the board has squares", R"(w="SIX" p="17,18,19")", tooLong},
          }) {
         EXPECT_FALSE(parseChallengeXML(damage.doneTo(challengeFile))) << damage.what;
     }

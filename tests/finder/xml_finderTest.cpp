@@ -61,7 +61,24 @@ TEST(FinderFile, MayBeWrittenInOtherWays) {
     }
 }
 
+TEST(FinderFile, CutsAnOverlongClueWithoutSplittingACharacter) {
+    std::string longest;
+    for (int i = 0; i < 200; ++i) longest += "\u00E9";
+    std::string huge;
+    while (huge.size() < 1 << 20) huge += longest;
+    const std::string text = Damage{"a round's clue", "Herbs", huge}.doneTo(
+        Damage{"an answer's clue", "Redhead", huge}.doneTo(finderFile));
+    const auto puzzle = parseFinderXML(text);
+    ASSERT_TRUE(puzzle);
+    EXPECT_EQ((*puzzle)[FinderRound::R1].answers.at(1).clue, longest);
+    EXPECT_EQ((*puzzle)[FinderRound::R2].clue, longest);
+}
+
 TEST(FinderFile, ABrokenOneIsUnreadable) {
+    // Each square once is the most that a trace can take.
+    std::string tooLong = R"(a="GINGERGINGERGINGERGINGERGINGERGINGERX" c="Redhead" d="RL" p="1)";
+    for (int i = 0; i < 36; ++i) tooLong += ",1";
+    tooLong += '"';
     for (const Damage& damage : std::initializer_list<Damage>{
              {"not XML", "</puzzle>", ""},
              {"no end mark", "<glyfinder/>\n  <r3_a2 a=\"LATE\"/>", ""},
@@ -78,6 +95,8 @@ TEST(FinderFile, ABrokenOneIsUnreadable) {
              {"an unknown direction", R"(d="TB")", R"(d="UP")"},
              {"a square outside", "16,15", "17,15"},
              {"too few squares", ",31,36", ",31"},
+             {"an answer longer than the grid has squares",
+              R"(a="GINGER" c="Redhead" d="RL" p="12,11,10,9,8,7")", tooLong},
          }) {
         EXPECT_FALSE(parseFinderXML(damage.doneTo(finderFile))) << damage.what;
     }

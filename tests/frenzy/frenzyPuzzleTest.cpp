@@ -56,6 +56,30 @@ TEST(FrenzyFile, ABrokenOneIsUnreadableInBothModes) {
     }
 }
 
+TEST(FrenzyFile, CutsAnOverlongThemeWithoutSplittingACharacter) {
+    std::string longest;
+    for (int i = 0; i < 100; ++i) longest += "\u00E9";
+    std::string huge;
+    while (huge.size() < 1 << 20) huge += longest;
+    const auto puzzle = parseFrenzyXML(Damage{"a long theme", "Sky &amp; space", huge}.doneTo(frenzyFile));
+    EXPECT_EQ(puzzle.value().magicClue, longest);
+}
+
+TEST(FrenzyFile, MagicWordsPastWhatTheGameCanShowAreUnreadable) {
+    const std::string tooLong = "STAR," + std::string(37, 'X');
+    std::string huge = "SUN";
+    while (huge.size() < 1 << 20) huge += ",SUN";
+    for (const Damage& damage : std::initializer_list<Damage>{
+             {"a fifth word", "STAR,COMET", "STAR,COMET,PLANET"},
+             {"a word longer than the grid has squares", "STAR,COMET", tooLong},
+             {"a megabyte of them", "SUN,MOON,STAR,COMET", huge},
+         }) {
+        EXPECT_FALSE(parseFrenzyXML(damage.doneTo(frenzyFile))) << damage.what;
+        EXPECT_TRUE(parseSkelbyFrenzyXML(damage.doneTo(frenzyFile)))
+            << damage.what << ", which Skelby ignores";
+    }
+}
+
 TEST(FrenzyFile, AFaultyAnswerIsAnErrorThatLeavesThePuzzlePlayable) {
     struct Case {
         Damage damage;

@@ -78,12 +78,6 @@ public:
         press("enterBtn");
     }
 
-    std::string lettersShown() {
-        std::string letters;
-        for (const auto& square : peek().squares) letters += square.letter;
-        return letters;
-    }
-
     bool showsSample() { return lettersShown() == letters_.letters; }
     auto chipsOf(const char* owner) {
         return std::ranges::count(peek().squares, owner, &drive::Look::Square::owner);

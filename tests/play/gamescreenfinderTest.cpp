@@ -207,6 +207,19 @@ TEST(FinderScreen, AHandWrittenPuzzleOfOddSizesPlaysToTheEnd) {
     game.waitForButton("playagainBtnt");
 }
 
+TEST(FinderScreen, AMegabyteClueIsCutAndTheRoundPlays) {
+    std::string clue;
+    while (clue.size() < 1 << 20) clue += "Mars, for one ";
+    FinderGame game;
+    game.replaceFirstPuzzle(std::string(finderXml).replace(finderXml.find("Mars, for one"), 13, clue));
+    game.start();
+    const std::string shown = clue.substr(0, 200);
+    EXPECT_TRUE(game.showsText(shown));
+    EXPECT_FALSE(game.showsText(shown + clue[200]));
+    game.trace(planet);
+    EXPECT_TRUE(game.showsText("You found this answer: PLANET"));
+}
+
 TEST(FinderScreen, ThePagesSlideOnToTheNextOpenClueUnlessThePlayerTurnsThem) {
     FinderGame game;
     game.start();

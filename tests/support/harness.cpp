@@ -97,6 +97,12 @@ void Harness::waitForBoard() {
               "the board");
 }
 
+std::string Harness::lettersShown() {
+    std::string letters;
+    for (const auto& square : peek().squares) letters += square.letter;
+    return letters;
+}
+
 bool Harness::canPress(std::string_view id) {
     const auto found = frontmost(peek(), id);
     return found && found->active;

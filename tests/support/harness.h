@@ -61,6 +61,8 @@ public:
     void trace(const Squares& squares);
     /// Until the cards are dealt and the board takes touches.
     void waitForBoard();
+    /// Those of the board's squares, in number order.
+    std::string lettersShown();
 
     bool canPress(std::string_view id);
     /// Whether the words stand anywhere in the visible text, read across the lines of a wrapped one.

@@ -1,0 +1,103 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <array>
+#include <functional>
+
+#include "finder/samplePuzzle.h"
+#include "frenzy/xml_frenzy.h"
+#include "frenzy/xml_wsf.h"
+#include "play/bigBoardGame.h"
+#include "state/sceneNames.h"
+#include "support/frenzySample.h"
+
+namespace glyphspin::test {
+namespace {
+
+/// A one-player mode, the puzzle that it is given to play first, and how one word is made there.
+struct SoloMode {
+    GameMode mode;
+    /// None for the shipped one.
+    std::optional<std::string> puzzle;
+    std::function<void(BigBoardGame&)> playOneWord;
+};
+
+Squares frenzySquares(const std::string& word, decltype(findThisAnswer) find) {
+    return find(word, parseFrenzyXML(frenzySample).value().letters);
+}
+
+const std::vector<SoloMode> soloModes{
+    {GameMode::Finder, std::string(sample::finderXml),
+     [](BigBoardGame& game) { game.trace(sample::planet); }},
+    {GameMode::Frenzy, frenzySample,
+     [](BigBoardGame& game) {
+         game.trace(frenzySquares("PEG", findThisAnswer));
+         game.press("enterBtn");
+     }},
+    {GameMode::Wsf, frenzySample,
+     [](BigBoardGame& game) {
+         const Squares squares = frenzySquares("KERNEL", findStraightAnswer);
+         game.drag(game.square(squares.front()).centre, game.square(squares.back()).centre);
+     }},
+    {GameMode::Challenge, std::nullopt, [](BigBoardGame& game) { game.play(game.puzzle.across[0].squares); }},
+};
+
+std::string nextPuzzleName(const BigBoardGame& game, GameMode mode) {
+    const PuzzleFile next = game.app().contentMgr.returnNextPuzzleData(mode, GameSubtype::Essential).file;
+    return std::filesystem::path(next.filename).filename();
+}
+
+/// What the player does at the resume prompt, after the next puzzle's file was broken.
+enum class Choice { Resume, BeginNew, BeginNewOnceTheFileIsGone };
+constexpr std::array choiceNames{"resumed", "begun anew", "begun anew once the file is gone"};
+
+TEST(ResumeOffer, ComesBeforeTheNextPuzzleIsReadSoThatABrokenOneSpoilsOnlyANewGame) {
+    for (const auto& [mode, puzzle, playOneWord] : soloModes) {
+        for (const Choice choice : {Choice::Resume, Choice::BeginNew, Choice::BeginNewOnceTheFileIsGone}) {
+            SCOPED_TRACE(
+                fmt::format("{}, {}", textOf(mode), choiceNames.at(static_cast<std::size_t>(choice))));
+            BigBoardGame game;
+            if (puzzle) game.platform.documents.replace(nextPuzzleName(game, mode), *puzzle);
+            game.enter(mode);
+            game.waitForBoard();
+            playOneWord(game);
+            const std::string played = game.lettersAndOwners();
+            const std::string savedLetters = game.lettersShown();
+            game.press("closeBtn");
+
+            const std::string broken = nextPuzzleName(game, mode);
+            game.platform.documents.replace(broken, "<puzzle>");
+            game.enter(mode);
+            game.waitForButton("resumeBtn");
+            EXPECT_FALSE(game.peek().alert);
+            if (choice == Choice::Resume) {
+                game.pressAndPlay("resumeBtn");
+                EXPECT_FALSE(game.peek().alert);
+                EXPECT_EQ(game.lettersAndOwners(), played);
+                continue;
+            }
+            // The shipped puzzle is played in its place.
+            if (choice == Choice::BeginNewOnceTheFileIsGone) game.platform.documents.remove(broken);
+            game.waitForButton("beginnewBtn");
+            game.press("beginnewBtn");
+            if (choice == Choice::BeginNewOnceTheFileIsGone) {
+                game.waitForBoard();
+                EXPECT_FALSE(game.peek().alert);
+                EXPECT_EQ(game.lettersAndOwners().find('p'), std::string::npos) << "no chips";
+                EXPECT_NE(game.lettersShown(), savedLetters);
+                EXPECT_FALSE(game.app().saveObject.returnIfSavedGame(mode, GameSubtype::Essential));
+                EXPECT_NE(nextPuzzleName(game, mode), broken) << "the new puzzle is counted";
+                continue;
+            }
+            ASSERT_TRUE(game.peek().alert);
+            EXPECT_EQ(game.peek().alert->title, "LOADING PROBLEM");
+            game.platform.alerts().choose(1);
+            game.waitForScene(scene::landingscreen);
+            EXPECT_TRUE(game.app().saveObject.returnIfSavedGame(mode, GameSubtype::Essential))
+                << "a new game that cannot begin gives up no saved game";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace glyphspin::test
