@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 
 #include "artgen/lessons/positions.h"
@@ -9,23 +11,30 @@
 #include "board/xml_challenge.h"
 #include "state/dictionary.h"
 #include "support/folders.h"
+#include "support/gridReadings.h"
+#include "wordlists/wordLists.h"
 
 namespace glyphspin::test {
 namespace {
 
 using namespace artgen::positions;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 
 std::string puzzleFile(const std::filesystem::path& name) {
     return readFile(resourcesFolder() / "puzzles" / name).text.value();
 }
 
+LetterGrid bigBoard() {
+    return parseGLYBoardXML(puzzleFile("glyphspin_boards.xml"), deal).value().letters;
+}
+
 TEST(PositionsTest, EveryWordThatIsTaughtCanBeTracedOnItsBoardAndIsInTheDictionary) {
-    const LetterGrid bigBoard = parseGLYBoardXML(puzzleFile("glyphspin_boards.xml"), deal).value().letters;
     const std::pair<LetterGrid, std::vector<PlacedWord>> boards[] = {
-        {bigBoard, across},
-        {bigBoard, down},
+        {bigBoard(), across},
+        {bigBoard(), down},
         {firstBoard, {spark, journey}},
         {finderRound1, {keyhole}},
         {finderRound2, {daydream}},
@@ -70,6 +79,48 @@ TEST(PositionsTest, TheSampleChallengeIsLegalAndEachChainEndsWithItsLastWord) {
     using enum ChallengeStage;
     EXPECT_THAT(stagesAfter, ElementsAre(LeftRight, LeftRight, LeftRight, TopBottom, TopBottom, TopBottom,
                                          TopBottom, Over));
+}
+
+// The pages frame these meetings, and their texts describe them.
+TEST(PositionsTest, TheSampleWordsMeetWhereThePagesShowThem) {
+    const auto sideBySide = [](Square a, Square b) {
+        return std::abs(a.row - b.row) + std::abs(a.col - b.col) <= 1;
+    };
+    EXPECT_EQ(porter.squares.front().col, 1);
+    EXPECT_EQ(recall.squares.front().row, 1);
+
+    // DREAM meets PORTER at a corner only, and it is their last squares that meet.
+    for (const Square square : dream.squares)
+        EXPECT_TRUE(std::ranges::none_of(porter.squares, std::bind_front(sideBySide, square)));
+    EXPECT_TRUE(twoTouching(porter.squares.back(), dream.squares.back()));
+
+    EXPECT_THAT(dream.squares, Contains(period.squares.back()));
+
+    // Red slips between two blue chips that meet at a corner, beside the blue chip it was refused.
+    const Square from = filter.squares[4];
+    const Square to = filter.squares.back();
+    Squares blue;
+    for (const PlacedWord& placed : {porter, dream, period})
+        blue.insert(blue.end(), placed.squares.begin(), placed.squares.end());
+    EXPECT_FALSE(sideBySide(from, to));
+    EXPECT_THAT(blue, IsSupersetOf(Squares{{from.row, to.col}, {to.row, from.col}}));
+    EXPECT_TRUE(std::ranges::any_of(filter.squares, std::bind_front(twoTouching, dream.squares[3])));
+}
+
+// Every board that a page shows, read along every straight line.
+TEST(PositionsTest, NoLineOfABoardSpellsAWordUnfitForAGrid) {
+    const wordlists::WordLists lists;
+    const std::pair<std::string_view, LetterGrid> boards[] = {
+        {"big board", bigBoard()},        {"first board", firstBoard}, {"Finder 1", finderRound1},
+        {"Finder 2", finderRound2},       {"Finder 3", finderRound3},  {"Frenzy", frenzyBoard},
+        {"Word Skelby Frenzy", wsfBoard},
+    };
+    for (const auto& [name, board] : boards) {
+        std::vector<std::string> offending;
+        std::ranges::copy_if(readingsOf(board), std::back_inserter(offending),
+                             [&](const std::string& reading) { return lists.offends(reading); });
+        EXPECT_THAT(offending, IsEmpty()) << name;
+    }
 }
 
 TEST(PositionsTest, TheSampleDealUsesEachCardOnceAndGivesNoPuzzleAway) {

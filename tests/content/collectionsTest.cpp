@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "state/collections.h"
 #include "support/folders.h"
+#include "support/gridReadings.h"
 
 namespace glyphspin::test {
 namespace {
@@ -33,30 +34,6 @@ std::vector<LetterGrid> gridsOf(GameMode mode, const std::string& text) {
                 puzzle[FinderRound::R3].letters};
     }
     return {parseGLYBoardXML(shippedCards(), parseChallengeXML(text).value().cardOrder).value().letters};
-}
-
-/// Each square-by-square reading from an edge along a row, a column or a diagonal, in all eight
-/// directions. Worked out here from the letters alone, so that a fault in the generator cannot hide.
-std::vector<std::string> readingsOf(const LetterGrid& grid) {
-    const int rows = grid.grid.height;
-    const int cols = grid.grid.width;
-    const auto inside = [&](int row, int col) { return row >= 0 && row < rows && col >= 0 && col < cols; };
-    std::vector<std::string> readings;
-    for (int down = -1; down <= 1; ++down) {
-        for (int across = -1; across <= 1; ++across) {
-            if (down == 0 && across == 0) continue;
-            for (int row = 0; row < rows; ++row) {
-                for (int col = 0; col < cols; ++col) {
-                    if (inside(row - down, col - across)) continue;
-                    std::string& reading = readings.emplace_back();
-                    for (int r = row, c = col; inside(r, c); r += down, c += across) {
-                        reading += grid.letters.at(r * cols + c);
-                    }
-                }
-            }
-        }
-    }
-    return readings;
 }
 
 /// The readings that spell a word that must not stand on a grid.

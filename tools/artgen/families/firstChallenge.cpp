@@ -86,7 +86,7 @@ Drawing chainsOf(std::size_t numWords) {
 void drawCornerContact(Canvas& canvas) {
     const Diagram board = drawWhole(canvas);
     sample_game::showChains(board, 2);
-    board.pointOut(porter.squares[4], dream.squares.back());
+    board.pointOut(porter.squares.back(), dream.squares.back());
 }
 
 /// A word being traced in the magnified view that begins at `first`, after so many others.
@@ -124,7 +124,7 @@ std::vector<Move> moves() {
         tracing({"Trace a word",
                  "Tap the board to zoom in, and drag to look around. Then tap letters that touch, "
                  "diagonals too."},
-                0, porter, {2, 1}),
+                0, porter, {4, 1}),
         made({"Press Enter",
               "Your chips take the squares of " + porter.word +
                   ". Its P lies on the left edge, which makes a good start for the first chain."},

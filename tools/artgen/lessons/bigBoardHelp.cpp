@@ -36,7 +36,7 @@ Lesson tracingLesson(std::string heading) {
         "Tap the board to zoom in. Tap letters that touch, diagonals too, and press Enter. No square twice "
         "in one word. A word may be traced backwards.",
         [](Canvas& canvas) {
-            const Diagram board = drawCloseUp(canvas, {4, 1}, porter);
+            const Diagram board = drawCloseUp(canvas, {5, 1}, porter);
             board.trace(porter.squares);
             board.finger(porter.squares.back());
         }};

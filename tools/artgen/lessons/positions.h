@@ -10,8 +10,8 @@
 namespace glyphspin::artgen::positions {
 
 // A whole game on the big board.
-inline constexpr CardOrder deal{29, 12, 22, 11, 5, 19, 23, 26, 20, 15, 17, 8, 32, 2, 25, 14};
-inline const PlacedWord porter{"PORTER", {{4, 1}, {5, 2}, {6, 2}, {6, 3}, {6, 4}, {7, 3}}};
+inline constexpr CardOrder deal{29, 12, 22, 11, 4, 19, 23, 26, 5, 15, 17, 8, 32, 2, 25, 14};
+inline const PlacedWord porter{"PORTER", {{8, 1}, {9, 2}, {8, 3}, {7, 3}, {6, 3}, {6, 4}}};
 /// Meets the word before at a corner only.
 inline const PlacedWord dream{"DREAM", {{8, 8}, {8, 7}, {8, 6}, {7, 6}, {7, 5}}};
 /// Ends on a chip of the word before.
