@@ -47,11 +47,14 @@ TEST(WordLists, FoldAccentsToPlainLetters) {
     }
 }
 
+/// A word, and why a test expects what it does of it.
+struct WordOfAKind {
+    const char* word;
+    const char* kind;
+};
+
 TEST(WordLists, AcceptAnOrdinaryWordOfEachKindThatWasMissing) {
-    const struct {
-        const char* word;
-        const char* kind;
-    } cases[] = {
+    const WordOfAKind cases[] = {
         {"SNUCK", "variant_2"},
         {"ZEROES", "variant_2"},
         {"DONUT", "variant_2"},
@@ -88,10 +91,7 @@ TEST(WordLists, ListOnlyTheMainSpellings) {
 }
 
 TEST(WordLists, KeepJunkOut) {
-    const struct {
-        const char* word;
-        const char* kind;
-    } cases[] = {
+    const WordOfAKind cases[] = {
         {"CALIF", "an abbreviation that variant_2 also lists"},
         {"SOS", "an abbreviation that variant_2 also lists"},
         {"WYSIWYG", "an abbreviation that variant_2 also lists"},
