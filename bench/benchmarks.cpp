@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <fstream>
 
+#include "board/cleanDeal.h"
 #include "board/letterBoardBase.h"
 #include "state/app.h"
 #include "state/gameChoices.h"
 #include "state/sceneNames.h"
+#include "support/folders.h"
 #include "support/harness.h"
 
 namespace glyphspin::test {
@@ -215,6 +217,25 @@ void peakMemoryOverAllModes(benchmark::State& state) {
     }
 }
 
+/// One deal of the board game, which deals again until no line spells a word kept off boards.
+void cleanDeal(benchmark::State& state) {
+    const Folder resources(resourcesFolder());
+    const auto faces = readCardFaces(resources.read("puzzles/glyphspin_boards.xml").text.value_or(""));
+    const auto offGrid =
+        OffGridWords::fromText(resources.read(std::string(offGridWordsFile)).text.value_or(""));
+    if (!faces || !offGrid) return state.SkipWithError("the resources are unreadable");
+    Random random(1);
+    int draws = 0;
+    int most = 0;
+    for ([[maybe_unused]] auto once : state) {
+        const int made = dealCleanCards(*faces, *offGrid, random).value().draws;
+        draws += made;
+        most = std::max(most, made);
+    }
+    const auto deals = static_cast<double>(state.iterations());
+    state.counters = {{"draws", draws / deals}, {"most_draws", most}, {"failed_share", 1 - deals / draws}};
+}
+
 void runOnce(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
@@ -226,6 +247,7 @@ BENCHMARK(slowestSceneToBuild)->Apply(runOnce);
 BENCHMARK(slowestDialogToBuild)->Apply(runOnce);
 BENCHMARK(launchToFirstFrame)->Apply(runOnce);
 BENCHMARK(framesDrawnAtRest)->Apply(runOnce);
+BENCHMARK(cleanDeal)->Iterations(100'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace glyphspin::test

@@ -43,16 +43,33 @@ BigBoardScreen<Base>::BigBoardScreen(App& app, const BigBoardStyle& style)
       style_(style) {}
 
 template <class Base>
-bool BigBoardScreen<Base>::loadBoardXML(const CardOrder& order) {
+bool BigBoardScreen<Base>::loadBoardXML(std::optional<CardOrder> order) {
     const std::optional<std::string> text =
         readBoardFile(this->platform().resources, this->app().GBL.boardXMLPath);
-    std::optional<BoardData> data = text ? parseGLYBoardXML(*text, order) : std::nullopt;
-    if (!data) {
+    const std::optional<CardFaces> faces = text ? readCardFaces(*text) : std::nullopt;
+    if (faces && !order) order = dealCleanBoard(*faces);
+    if (!faces || !order || !namesOnlyFaces(*order)) {
         this->showLoadFailureAlert();
         return false;
     }
-    boardData_ = std::move(*data);
+    boardData_ = layOutCards(*faces, *order);
     return true;
+}
+
+template <class Base>
+std::optional<CardOrder> BigBoardScreen<Base>::dealCleanBoard(const CardFaces& faces) {
+    if (!offGrid_) {
+        const std::string path(offGridWordsFile);
+        const std::optional<std::string> text = readBoardFile(this->platform().resources, path);
+        offGrid_ = text ? OffGridWords::fromText(*text) : std::nullopt;
+        if (!offGrid_) {
+            if (text) consoleFramed("Unreadable word list File:" + path, 40);
+            return std::nullopt;
+        }
+    }
+    const std::optional<CleanDeal> deal = dealCleanCards(faces, *offGrid_, this->platform().random);
+    if (!deal) consoleFramed("No deal of the cards keeps every line clean", 40);
+    return deal ? std::optional(deal->order) : std::nullopt;
 }
 
 template <class Base>

@@ -2,10 +2,11 @@
 
 #include <optional>
 
+#include "board/cleanDeal.h"
 #include "board/letterBoardiPhone.h"
 #include "board/soloScreen.h"
-#include "board/xml.h"
 #include "dialogs/yesNoPrompt.h"
+#include "state/offGridWords.h"
 
 namespace glyphspin {
 
@@ -46,8 +47,9 @@ public:
 protected:
     BigBoardScreen(App& app, const BigBoardStyle& style);
 
-    /// Reads the board-card file. A failure ends the visit.
-    [[nodiscard]] bool loadBoardXML(const CardOrder& order);
+    /// Reads the board-card file and lays the cards out in the order given, or else in a new random deal on
+    /// which no straight line spells an off-grid word. A failure ends the visit.
+    [[nodiscard]] bool loadBoardXML(std::optional<CardOrder> order = std::nullopt);
     const BoardData& boardData() const { return boardData_; }
     /// Builds the board, with the cards last read, and everything around it but the score panels.
     void buildTable();
@@ -68,9 +70,12 @@ protected:
 private:
     void addButtons();
     void playerClickedEnter();
+    std::optional<CardOrder> dealCleanBoard(const CardFaces& faces);
 
     BigBoardStyle style_;
     BoardData boardData_;
+    /// Read at the first deal.
+    std::optional<OffGridWords> offGrid_;
     LetterBoardiPhone* board_ = nullptr;
 };
 

@@ -31,7 +31,7 @@ BoardGameScreen::BoardGameScreen(App& app) : BigBoardScreen(app, boardGameStyle)
 }
 
 bool BoardGameScreen::loadGame() {
-    return loadBoardXML(dealRandomCards(platform().random));
+    return loadBoardXML();
 }
 
 void BoardGameScreen::build() {
@@ -87,7 +87,7 @@ void BoardGameScreen::clickedNewGameFromGameEnd() {
     resetPlayersAndBoard();
     changePlayerTurn();
     holdClocks();
-    if (layOut(dealRandomCards(platform().random))) dealAndPlay();
+    if (layOut()) dealAndPlay();
 }
 
 void BoardGameScreen::dealSameGameAgain() {
@@ -98,7 +98,7 @@ void BoardGameScreen::dealSameGameAgain() {
     dealAndPlay();
 }
 
-bool BoardGameScreen::layOut(const CardOrder& order) {
+bool BoardGameScreen::layOut(std::optional<CardOrder> order) {
     if (!loadBoardXML(order)) {
         // The screen is hidden by now, and the next one has to stand upright.
         setOrientation(Orientation::RightSideUp);

@@ -52,8 +52,8 @@ private:
     void clickedHomeFromGameScreen() override;
 
     std::string nameOf(PlayerId player) const;
-    /// Reads the board-card file again and lays the cards out for a deal.
-    [[nodiscard]] bool layOut(const CardOrder& order);
+    /// Reads the board-card file again and lays the cards out in the order given, or in a new deal.
+    [[nodiscard]] bool layOut(std::optional<CardOrder> order = std::nullopt);
     /// Empties the board and the records, and brings every player back in.
     void resetPlayersAndBoard();
     void dealAndPlay();

@@ -38,6 +38,22 @@ struct LetterGrid {
         return columns;
     }
 
+    /// Every row, column and diagonal from edge to edge, each read one way: rightwards, downwards, down to
+    /// the right and down to the left.
+    std::vector<std::string> straightLines() const {
+        std::vector<std::string> lines;
+        for (const Direction along :
+             {Direction::Right, Direction::Down, Direction::DownRight, Direction::DownLeft}) {
+            for (int number = 1; number <= grid.count(); ++number) {
+                Square square = grid.squareAt(number);
+                if (grid.contains(step(square, opposite(along)))) continue;
+                std::string& line = lines.emplace_back();
+                for (; grid.contains(square); square = step(square, along)) line += at(square);
+            }
+        }
+        return lines;
+    }
+
     /// The squares that hold a letter, in reading order.
     Squares squaresOf(char letter) const {
         Squares squares;

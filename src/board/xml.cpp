@@ -8,10 +8,10 @@
 
 namespace glyphspin {
 
-std::optional<BoardData> parseGLYBoardXML(std::string_view text, const CardOrder& order) {
+std::optional<CardFaces> readCardFaces(std::string_view text) {
     const auto root = readPuzzleXml(text, "Boards");
     const XmlElement* boards = root ? root->child("Boards") : nullptr;
-    if (!boards || boards->children.size() != cardFaceCount || !namesOnlyFaces(order)) return std::nullopt;
+    if (!boards || boards->children.size() != cardFaceCount) return std::nullopt;
 
     CardFaces faces;
     for (std::size_t i = 0; i < faces.size(); ++i) {
@@ -19,7 +19,14 @@ std::optional<BoardData> parseGLYBoardXML(std::string_view text, const CardOrder
         if (!face) return std::nullopt;
         faces[i] = std::move(*face);
     }
-    return layOutCards(faces, order);
+    return faces;
+}
+
+std::optional<BoardData> parseGLYBoardXML(std::string_view text, const CardOrder& order) {
+    if (!namesOnlyFaces(order)) return std::nullopt;
+    const auto faces = readCardFaces(text);
+    if (!faces) return std::nullopt;
+    return layOutCards(*faces, order);
 }
 
 CardOrder dealRandomCards(Random& random) {

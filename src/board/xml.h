@@ -24,6 +24,9 @@ struct BoardData {
     LetterGrid letters;
 };
 
+/// The faces of the board-card file. None when it is unreadable.
+[[nodiscard]] std::optional<CardFaces> readCardFaces(std::string_view text);
+
 /// Reads the board-card file and lays its faces out in the given order, which may repeat a card.
 /// None when the file is unreadable or the order names a face that does not exist.
 [[nodiscard]] std::optional<BoardData> parseGLYBoardXML(std::string_view text, const CardOrder& order);

@@ -108,6 +108,15 @@ std::string upperCase(std::string_view text) {
     return result;
 }
 
+std::string rot13(std::string_view text) {
+    std::string turned(text);
+    for (char& c : turned) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>('A' + (c - 'A' + 13) % 26);
+        if (c >= 'a' && c <= 'z') c = static_cast<char>('a' + (c - 'a' + 13) % 26);
+    }
+    return turned;
+}
+
 bool isCapitalWord(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, isCapital);
 }

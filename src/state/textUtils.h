@@ -37,6 +37,10 @@ std::string reverseString(std::string_view text);
 /// Only the letters a to z change.
 std::string upperCase(std::string_view text);
 
+/// Every letter moved 13 places round the alphabet, so that doing it twice gives the text back: word lists
+/// that nobody should meet by accident are kept so.
+std::string rot13(std::string_view text);
+
 /// Whether the text is one or more of the letters A to Z.
 bool isCapitalWord(std::string_view text);
 

@@ -118,7 +118,7 @@ TEST(PositionsTest, NoLineOfABoardSpellsAWordUnfitForAGrid) {
     for (const auto& [name, board] : boards) {
         std::vector<std::string> offending;
         std::ranges::copy_if(readingsOf(board), std::back_inserter(offending),
-                             [&](const std::string& reading) { return lists.offends(reading); });
+                             [&](const std::string& reading) { return lists.offGrid().offends(reading); });
         EXPECT_THAT(offending, IsEmpty()) << name;
     }
 }

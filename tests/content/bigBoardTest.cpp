@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <set>
 
 #include "board/challengeScore.h"
+#include "board/cleanDeal.h"
 #include "board/xml.h"
 #include "board/xml_challenge.h"
 #include "content/shipped.h"
@@ -17,6 +19,7 @@
 #include "platform/random.h"
 #include "state/textUtils.h"
 #include "support/folders.h"
+#include "support/gridReadings.h"
 
 namespace glyphspin::test {
 namespace {
@@ -126,20 +129,30 @@ TEST(ShippedCards, HaveThePlayableMixOfEnglishLetters) {
     for (const char letter : std::string_view("JQXZ")) EXPECT_LE(counts[letter], 3) << letter;
 }
 
-TEST(ShippedCards, SpellNothingBlockedWhicheverTwoMeet) {
+// The game deals with the shipped words and their shipped rule; the tool's own lists judge, along readings
+// worked out here. Whichever way up the board is turned, its lines are these.
+TEST(ShippedCards, AreDealtOnlyOnBoardsOnWhichNoLineSpellsAnOffGridWord) {
     const CardFaces faces = shippedFaces();
-    for (const auto linesOf : {&LetterGrid::rows, &LetterGrid::columns}) {
-        for (const LetterGrid& first : faces) {
-            for (const LetterGrid& second : faces) {
-                if (&first == &second) continue;
-                const auto starts = (first.*linesOf)();
-                const auto ends = (second.*linesOf)();
-                for (std::size_t i = 0; i < starts.size(); ++i) {
-                    EXPECT_FALSE(vocabulary().spellsBlocked(starts[i] + ends[i])) << starts[i] << ends[i];
-                }
-            }
+    const auto offGrid =
+        OffGridWords::fromText(readFile(resourcesFolder() / offGridWordsFile).text.value_or(""));
+    ASSERT_TRUE(offGrid);
+    EXPECT_EQ(offGrid->text(), vocabulary().offGrid().text());
+
+    Random random(2);
+    std::array<std::array<int, cardCount>, cardFaceCount> placesOfFaces{};
+    int failed = 0;
+    for (int deal = 0; deal < 100'000; ++deal) {
+        const std::optional<CleanDeal> dealt = dealCleanCards(faces, *offGrid, random);
+        ASSERT_TRUE(dealt);
+        for (std::size_t place = 0; place < dealt->order.size(); ++place)
+            ++placesOfFaces.at(dealt->order[place] - 1).at(place);
+        for (const std::string& reading : readingsOf(layOutCards(faces, dealt->order).letters)) {
+            if (vocabulary().offGrid().readsOffGrid(reading) && ++failed < 10) ADD_FAILURE() << reading;
         }
     }
+    EXPECT_EQ(failed, 0);
+    // Every face still comes up in every place.
+    for (const auto& places : placesOfFaces) EXPECT_GT(std::ranges::min(places), 0);
 }
 
 // Saved board games and Challenge puzzles name faces by number, so puzzlegen keeps each shipped face that
@@ -154,7 +167,7 @@ TEST(ShippedCards, AreKeptUnlessAFaceNowSpellsAWordThatMustNotStandOnAGrid) {
     }
     spoiled.insert(0, "PEE");
     const LetterGrid spoiledFace{faceGrid, spoiled};
-    ASSERT_TRUE(vocabulary().readsOffGrid(spoiledFace.rows()[0])) << spoiled;
+    ASSERT_TRUE(vocabulary().offGrid().readsOffGrid(spoiledFace.rows()[0])) << spoiled;
 
     const TempFolder temp;
     const Folder folder(temp.path());
@@ -172,6 +185,10 @@ TEST(ShippedCards, AreKeptUnlessAFaceNowSpellsAWordThatMustNotStandOnAGrid) {
         parseGLYBoardXML(folder.read("glyphspin_boards.xml").text.value(), anyOrder).value().faces;
     EXPECT_NE(made[0], spoiledFace);
     EXPECT_TRUE(std::ranges::is_permutation(made[0].letters, spoiled));
+    // Mended with one swap of two letters, where one will do.
+    EXPECT_EQ(std::inner_product(made[0].letters.begin(), made[0].letters.end(), spoiled.begin(), 0,
+                                 std::plus<>(), std::not_equal_to<>()),
+              2);
     EXPECT_TRUE(std::equal(faces.begin() + 1, faces.end(), made.begin() + 1));
 }
 

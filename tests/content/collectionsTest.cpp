@@ -39,8 +39,9 @@ std::vector<LetterGrid> gridsOf(GameMode mode, const std::string& text) {
 /// The readings that spell a word that must not stand on a grid.
 std::vector<std::string> offGridReadingsOf(const LetterGrid& grid) {
     std::vector<std::string> offGrid;
-    std::ranges::copy_if(readingsOf(grid), std::back_inserter(offGrid),
-                         [](const std::string& reading) { return vocabulary().readsOffGrid(reading); });
+    std::ranges::copy_if(readingsOf(grid), std::back_inserter(offGrid), [](const std::string& reading) {
+        return vocabulary().offGrid().readsOffGrid(reading);
+    });
     return offGrid;
 }
 

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "play/bigBoardGame.h"
+#include "state/offGridWords.h"
 #include "state/sceneNames.h"
+#include "support/gridReadings.h"
 #include "support/obstacles.h"
 
 namespace glyphspin::test {
@@ -15,6 +17,18 @@ using enum PlayerId;
 
 bool hasSave(BigBoardGame& game, GameMode mode) {
     return game.app().saveObject.returnIfSavedGame(mode, GameSubtype::None);
+}
+
+/// The readings of the board shown that spell a word kept off boards.
+std::vector<std::string> offGridReadings(BigBoardGame& game) {
+    const auto offGrid =
+        OffGridWords::fromText(game.platform.resources.read(std::string(offGridWordsFile)).text.value_or(""));
+    std::vector<std::string> found{"the word list is unreadable"};
+    if (!offGrid) return found;
+    found.clear();
+    std::ranges::copy_if(readingsOf({boardGrid, game.lettersShown()}), std::back_inserter(found),
+                         [&](const std::string& reading) { return offGrid->readsOffGrid(reading); });
+    return found;
 }
 
 void waitForDialog(BigBoardGame& game, const std::string& kind) {
@@ -50,6 +64,18 @@ TEST(BoardGame, IsWonByALineAndPlayedAgainFromTheNextSeat) {
     EXPECT_FALSE(game.showsPicture("chip_"));
     EXPECT_NE(game.lettersAndOwners().substr(0, 40), finished.substr(0, 40));
     EXPECT_THAT(game.banners(), ElementsAre("yourturn"));
+    EXPECT_THAT(offGridReadings(game), IsEmpty());
+}
+
+// Dealt at random, the shipped cards spell such a word on two boards in three; these seeds did.
+TEST(BoardGame, DealsOnlyBoardsOnWhichNoLineSpellsAWordKeptOffBoards) {
+    for (const std::uint64_t seed : {9, 18, 26, 52, 1, 2, 3, 4}) {
+        SCOPED_TRACE(seed);
+        BigBoardGame game({.seed = seed});
+        game.enter(seed % 2 == 0 ? Mp2 : Mp3);
+        game.waitForBoard();
+        EXPECT_THAT(offGridReadings(game), IsEmpty());
+    }
 }
 
 TEST(BoardGame, TheCreditsSayTheGameIsSavedOnlyWhenItsLastSaveWasWritten) {

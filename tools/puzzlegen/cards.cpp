@@ -1,5 +1,6 @@
 // The 32 card faces. The letters are shared out evenly among the faces, and each face is then rearranged
-// until it is rich in words by itself and gets on with any neighbour, for a deal may put it beside any.
+// until it is rich in words by itself and gets on with any neighbour, for a deal may put it beside any. What
+// lines across the faces spell depends on the deal, and the game deals again until they spell nothing rude.
 
 #include "puzzlegen/cards.h"
 
@@ -66,40 +67,51 @@ int flawsOf(const LetterGrid& face) {
 class Arranger {
 public:
     // Saved games and Challenge puzzles name faces by number, so the faces must outlast corrections to the
-    // vocabulary: they are tuned on the uncorrected list, and a shipped face is kept while it passes. A new
-    // face must get on with the shipped ones too, so that a newly blocked word costs only the faces that
-    // spell it.
+    // vocabulary: they are tuned on the uncorrected list, and a shipped face is kept while it passes. Each
+    // face is judged by itself, so a newly blocked word costs only the faces that spell it.
     /// `shipped` holds each face as it was shipped, or nothing where no face of its letters was.
     Arranger(const Workshop& workshop, std::vector<std::optional<LetterGrid>> shipped)
-        : workshop_(workshop),
-          known_(wordlists::uncorrectedEveryday()),
-          blocked_(workshop.words.blocked()),
-          shipped_(std::move(shipped)) {}
+        : workshop_(workshop), known_(wordlists::uncorrectedEveryday()), shipped_(std::move(shipped)) {}
 
-    /// The next face's letters in their shipped order while that still passes, or else in a good new one.
+    /// The next face's letters in their shipped order while that still passes, or else as near it as will
+    /// pass, or else in a good new order.
     LetterGrid arrange(const LetterGrid& face) {
-        const std::size_t index = arranged_.size();
-        neighbours_ = arranged_;
-        for (std::size_t later = index + 1; later < shipped_.size(); ++later) {
-            if (shipped_[later]) neighbours_.push_back(linesOf(*shipped_[later]));
+        const std::size_t index = arranged_++;
+        if (const auto& before = shipped_.at(index)) {
+            if (passes(*before)) return *before;
+            if (auto mended = swappedOnce(*before)) return *mended;
         }
-        if (const auto& before = shipped_.at(index); before && passes(*before)) return keep(*before);
 
         Random random(index);
         for (int attempt = 0; attempt < 500; ++attempt) {
             LetterGrid arranged = anneal(face, random);
-            if (passes(arranged)) return keep(arranged);
+            if (passes(arranged)) return arranged;
         }
         throw std::runtime_error("no good card face can be made of " + face.letters);
     }
 
 private:
-    bool passes(const LetterGrid& face) const { return flawsOf(face) == 0 && offencesOf(face) == 0; }
-
-    LetterGrid keep(const LetterGrid& face) {
-        arranged_.push_back(linesOf(face));
-        return face;
+    /// The richest face that passes of those that a swap of two letters makes: most of the shipped face
+    /// stays, and with it the boards that were dealt from it.
+    std::optional<LetterGrid> swappedOnce(const LetterGrid& face) const {
+        std::optional<LetterGrid> best;
+        double bestRichness = -HUGE_VAL;
+        for (int first = 0; first < faceGrid.count(); ++first) {
+            for (int second = first + 1; second < faceGrid.count(); ++second) {
+                LetterGrid swapped = face;
+                std::swap(swapped.letters[first], swapped.letters[second]);
+                if (swapped == face || !passes(swapped)) continue;
+                if (const double richness = richnessOf(swapped); richness > bestRichness) {
+                    best = swapped;
+                    bestRichness = richness;
+                }
+            }
+        }
+        return best;
     }
+
+    /// What the face spells across its edges depends on the deal, which the game screens as it deals.
+    bool passes(const LetterGrid& face) const { return flawsOf(face) == 0 && workshop_.isDecent(face); }
 
     LetterGrid anneal(LetterGrid face, Random& random) const {
         constexpr int steps = 5000;
@@ -136,41 +148,16 @@ private:
         return richness;
     }
 
-    /// Words that must not stand on a grid along any line of the face, and blocked words along a row or
-    /// column, alone or next to another face.
-    int offencesOf(const LetterGrid& face) const {
-        int offences = workshop_.offencesOn(face);
-        const auto read = [&](const std::string& line) {
-            const LetterGrid strip{{static_cast<int>(line.size()), 1}, line};
-            blocked_.forEachStraight(strip, [&](int, const Squares&) { ++offences; });
-        };
-        const Words lines = linesOf(face);
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            read(lines[i]);
-            for (const Words& other : neighbours_) read(lines[i] + other[i] + lines[i]);
-        }
-        return offences;
-    }
-
     const Workshop& workshop_;
     WordSearch known_;
-    WordSearch blocked_;
     std::vector<std::optional<LetterGrid>> shipped_;
-    /// The lines of the faces arranged so far.
-    std::vector<Words> arranged_;
-    /// Those of the faces that the next one must get on with: the arranged ones and the later shipped ones.
-    std::vector<Words> neighbours_;
+    std::size_t arranged_ = 0;
 };
 
 }  // namespace
 
 std::optional<CardFaces> readCardFaces(const Workshop& workshop) {
-    CardOrder anyOrder;
-    anyOrder.fill(1);
-    const FileContents file = readFile(workshop.puzzlesFolder / cardFileName);
-    const auto board = parseGLYBoardXML(file.text.value_or(""), anyOrder);
-    if (!board) return std::nullopt;
-    return board->faces;
+    return glyphspin::readCardFaces(readFile(workshop.puzzlesFolder / cardFileName).text.value_or(""));
 }
 
 void makeCards(const Workshop& workshop) {

@@ -4,8 +4,6 @@
 
 namespace glyphspin::puzzlegen {
 
-using wordlists::WordTree;
-
 WordSearch::WordSearch(wordlists::Words words) : words_(std::move(words)), tree_(words_) {}
 
 void WordSearch::forEachTrace(const LetterGrid& letters, const Visitor& visit) const {

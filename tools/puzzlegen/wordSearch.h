@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "board/letterGrid.h"
+#include "state/wordTree.h"
 #include "wordlists/wordLists.h"
-#include "wordlists/wordTree.h"
 
 namespace glyphspin::puzzlegen {
 
@@ -31,7 +31,7 @@ private:
     void extend(int node, Square square, LetterGrid& unused, Squares& trace, const Visitor& visit) const;
 
     wordlists::Words words_;
-    wordlists::WordTree tree_;
+    WordTree tree_;
 };
 
 }  // namespace glyphspin::puzzlegen

@@ -9,25 +9,6 @@
 #include "state/textUtils.h"
 
 namespace glyphspin::puzzlegen {
-namespace {
-
-/// Every row, column and diagonal from edge to edge, each read one way.
-Words straightLines(const LetterGrid& letters) {
-    Words lines;
-    const Grid grid = letters.grid;
-    for (const Direction along :
-         {Direction::Right, Direction::Down, Direction::DownRight, Direction::DownLeft}) {
-        for (int number = 1; number <= grid.count(); ++number) {
-            Square square = grid.squareAt(number);
-            if (grid.contains(step(square, opposite(along)))) continue;
-            std::string& line = lines.emplace_back();
-            for (; grid.contains(square); square = step(square, along)) line += letters.at(square);
-        }
-    }
-    return lines;
-}
-
-}  // namespace
 
 std::vector<std::string> Workshop::contentLines(std::string_view name) const {
     const FileContents file = readFile(contentFolder / name);
@@ -43,8 +24,8 @@ void Workshop::write(std::string_view name, std::string_view text) const {
 }
 
 int Workshop::offencesOn(const LetterGrid& letters) const {
-    const auto offends = [this](const std::string& line) { return words.offends(line); };
-    return static_cast<int>(std::ranges::count_if(straightLines(letters), offends));
+    const auto offends = [this](const std::string& line) { return words.offGrid().offends(line); };
+    return static_cast<int>(std::ranges::count_if(letters.straightLines(), offends));
 }
 
 Random randomFor(const Collection& collection, int index) {

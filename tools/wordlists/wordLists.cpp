@@ -259,12 +259,8 @@ Words exceptions(std::string_view name) {
     return entries;
 }
 
-Words rot13(Words entries) {
-    for (auto& entry : entries) {
-        for (char& c : entry) {
-            if (c != '*') c = static_cast<char>('A' + (c - 'A' + 13) % 26);
-        }
-    }
+Words unscrambled(Words entries) {
+    std::ranges::transform(entries, entries.begin(), rot13);
     return entries;
 }
 
@@ -298,9 +294,9 @@ Words uncorrectedEveryday() {
 
 WordLists::WordLists()
     : all_(scowlWords(longWordSize)), common_(scowlWords(commonSize)), spoken_(spokenWords()) {
-    const Words slurs = rot13(exceptions("slurs.rot13.txt"));
-    const Words obscenities = rot13(exceptions("obscenities.rot13.txt"));
-    const Words bodily = rot13(exceptions("bodily.rot13.txt"));
+    const Words slurs = unscrambled(exceptions("slurs.rot13.txt"));
+    const Words obscenities = unscrambled(exceptions("obscenities.rot13.txt"));
+    const Words bodily = unscrambled(exceptions("bodily.rot13.txt"));
 
     std::ranges::copy(otherSpellingWords(), std::back_inserter(all_));
     std::ranges::copy(exceptions("added.txt"), std::back_inserter(all_));
@@ -309,7 +305,7 @@ WordLists::WordLists()
     strike(all_, slurs);
 
     std::erase_if(common_, [this](const auto& word) { return !isWord(word); });
-    unfit_ = rot13(exceptions("unfit.rot13.txt"));
+    unfit_ = unscrambled(exceptions("unfit.rot13.txt"));
     for (const Words* list : {&slurs, &obscenities, &bodily})
         std::ranges::copy(*list, std::back_inserter(unfit_));
     strike(common_, unfit_);
@@ -335,11 +331,9 @@ WordLists::WordLists()
     std::ranges::transform(slurs, std::back_inserter(blocked_), stemOf);
     std::ranges::transform(obscenities, std::back_inserter(blocked_), stemOf);
     sortUnique(blocked_);
-    offGrid_ = blocked_;
-    std::ranges::transform(bodily, std::back_inserter(offGrid_), stemOf);
-    sortUnique(offGrid_);
-
-    offGridTree_ = WordTree(offGrid_);
+    Words offGrid = blocked_;
+    std::ranges::transform(bodily, std::back_inserter(offGrid), stemOf);
+    offGrid_ = OffGridWords(std::move(offGrid), common_);
 }
 
 bool WordLists::isWord(std::string_view word) const {
@@ -367,37 +361,6 @@ int WordLists::spokenCount(std::string_view word) const {
 
 bool WordLists::isBritishOnly(std::string_view word) const {
     return contains(britishOnly_, word);
-}
-
-bool WordLists::spellsBlocked(std::string_view letters) const {
-    const std::string backwards = reverseString(letters);
-    return std::ranges::any_of(blocked_, [&](const std::string& word) {
-        return letters.find(word) != std::string_view::npos || backwards.find(word) != std::string::npos;
-    });
-}
-
-bool WordLists::readsOffGrid(std::string_view reading) const {
-    const auto isInsideCommonWord = [&](std::size_t start, std::size_t end) {
-        for (std::size_t first = 0; first <= start; ++first) {
-            for (std::size_t last = end; last <= reading.size(); ++last) {
-                if (isCommon(reading.substr(first, last - first))) return true;
-            }
-        }
-        return false;
-    };
-    for (std::size_t start = 0; start < reading.size(); ++start) {
-        int node = WordTree::root;
-        for (std::size_t end = start + 1; end <= reading.size(); ++end) {
-            node = offGridTree_.childOf(node, reading[end - 1]);
-            if (node == WordTree::root) break;
-            if (offGridTree_.wordAt(node) != WordTree::noWord && !isInsideCommonWord(start, end)) return true;
-        }
-    }
-    return false;
-}
-
-bool WordLists::offends(std::string_view line) const {
-    return readsOffGrid(line) || readsOffGrid(reverseString(line));
 }
 
 }  // namespace glyphspin::wordlists

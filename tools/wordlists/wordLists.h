@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "wordlists/wordTree.h"
+#include "state/offGridWords.h"
 
 namespace glyphspin::wordlists {
 
@@ -31,8 +31,9 @@ public:
     const Words& everyday() const { return everyday_; }
     /// Slurs and obscenities.
     const Words& blocked() const { return blocked_; }
-    /// What no straight line of a grid may spell: the blocked words, and sexual and bodily ones.
-    const Words& offGrid() const { return offGrid_; }
+    /// What no straight line of a grid may spell: the blocked words, and sexual and bodily ones, with the
+    /// common words that may hold one.
+    const OffGridWords& offGrid() const { return offGrid_; }
 
     bool isWord(std::string_view word) const;
     bool isCommon(std::string_view word) const;
@@ -49,16 +50,6 @@ public:
     /// beside CENTER. Both are accepted; the game's own texts spell the American way.
     bool isBritishOnly(std::string_view word) const;
 
-    /// Whether a blocked word can be read anywhere in a line of letters, forwards or backwards, whatever lies
-    /// around it. Rows and columns that a deal may put side by side are screened so.
-    bool spellsBlocked(std::string_view letters) const;
-
-    /// Whether letters read in this order spell an off-grid word, other than inside a longer common word
-    /// that the same reading spells (ARSE inside PARSE). Common words match none of the lists.
-    bool readsOffGrid(std::string_view reading) const;
-    /// Whether a line of letters spells an off-grid word read either way.
-    bool offends(std::string_view line) const;
-
 private:
     Words all_;
     Words common_;
@@ -70,8 +61,7 @@ private:
     std::vector<std::pair<std::string, int>> spoken_;
     int rarestSpoken_ = 0;
     Words britishOnly_;
-    Words offGrid_;
-    WordTree offGridTree_;
+    OffGridWords offGrid_;
 };
 
 }  // namespace glyphspin::wordlists

@@ -1,6 +1,6 @@
-#include "wordlists/wordTree.h"
+#include "state/wordTree.h"
 
-namespace glyphspin::wordlists {
+namespace glyphspin {
 
 WordTree::WordTree(const std::vector<std::string>& words) : nodes_(1) {
     for (int index = 0; index < std::ssize(words); ++index) {
@@ -16,4 +16,4 @@ WordTree::WordTree(const std::vector<std::string>& words) : nodes_(1) {
     }
 }
 
-}  // namespace glyphspin::wordlists
+}  // namespace glyphspin

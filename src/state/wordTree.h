@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace glyphspin::wordlists {
+namespace glyphspin {
 
 /// Words in capital letters, kept letter by letter so that a grid can be read one letter at a time.
 class WordTree {
@@ -32,4 +32,4 @@ private:
     std::vector<Node> nodes_;
 };
 
-}  // namespace glyphspin::wordlists
+}  // namespace glyphspin

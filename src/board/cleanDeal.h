@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "board/xml.h"
+#include "state/offGridWords.h"
+
+namespace glyphspin {
+
+struct CleanDeal {
+    CardOrder order{};
+    /// How many deals were made to find it.
+    int draws = 0;
+};
+
+/// A random deal of the faces on which no row, column or diagonal spells an off-grid word either way: the
+/// cards are dealt again until one passes, so every board that passes is as likely as before. None when a
+/// great many deals in a row fail, as they would with a face that offends by itself.
+std::optional<CleanDeal> dealCleanCards(const CardFaces& faces, const OffGridWords& offGrid, Random& random);
+
+/// Whether a straight line of the letters spells an off-grid word either way.
+bool spellsOffGridWord(const LetterGrid& letters, const OffGridWords& offGrid);
+
+}  // namespace glyphspin

@@ -1,0 +1,96 @@
+#include "state/offGridWords.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "state/textUtils.h"
+
+namespace glyphspin {
+namespace {
+
+void sortUnique(std::vector<std::string>& words) {
+    std::ranges::sort(words);
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+}
+
+/// ",A,B,": what the dictionary's letter lists look like too.
+std::string listLine(const std::vector<std::string>& words) {
+    std::string line = ",";
+    for (const std::string& word : words) line += word + ',';
+    return line + '\n';
+}
+
+/// None unless every piece between the commas is a word in capitals.
+std::optional<std::vector<std::string>> wordsOfLine(std::string_view line) {
+    if (!line.starts_with(',') || !line.ends_with(',')) return std::nullopt;
+    std::vector<std::string> words = split(line, ',');
+    if (!std::ranges::all_of(words, [](const std::string& word) { return isCapitalWord(word); }))
+        return std::nullopt;
+    return words;
+}
+
+}  // namespace
+
+OffGridWords::OffGridWords(std::vector<std::string> words, const std::vector<std::string>& commonWords)
+    : OffGridWords(std::move(words), {}, 0) {
+    // Only a common word that holds an off-grid word can ever excuse one. With no pardons yet, the rule
+    // itself tells which words those are.
+    std::vector<std::string> pardons;
+    std::ranges::copy_if(commonWords, std::back_inserter(pardons),
+                         [this](const std::string& word) { return readsOffGrid(word); });
+    pardons_ = std::move(pardons);
+    sortUnique(pardons_);
+}
+
+OffGridWords::OffGridWords(std::vector<std::string> words, std::vector<std::string> pardons, int)
+    : words_(std::move(words)), pardons_(std::move(pardons)) {
+    sortUnique(words_);
+    sortUnique(pardons_);
+    tree_ = WordTree(words_);
+}
+
+std::string OffGridWords::text() const {
+    std::vector<std::string> scrambled;
+    std::ranges::transform(words_, std::back_inserter(scrambled), rot13);
+    return listLine(scrambled) + listLine(pardons_);
+}
+
+std::optional<OffGridWords> OffGridWords::fromText(std::string_view text) {
+    const std::vector<std::string> lines = split(text, '\n');
+    if (lines.size() != 2) return std::nullopt;
+    auto scrambled = wordsOfLine(lines[0]);
+    auto pardons = wordsOfLine(lines[1]);
+    if (!scrambled || scrambled->empty() || !pardons) return std::nullopt;
+    std::ranges::transform(*scrambled, scrambled->begin(), rot13);
+    return OffGridWords(std::move(*scrambled), std::move(*pardons), 0);
+}
+
+bool OffGridWords::isPardon(std::string_view word) const {
+    return std::ranges::binary_search(pardons_, word);
+}
+
+bool OffGridWords::readsOffGrid(std::string_view reading) const {
+    const auto isInsidePardon = [&](std::size_t start, std::size_t end) {
+        for (std::size_t first = 0; first <= start; ++first) {
+            for (std::size_t last = end; last <= reading.size(); ++last) {
+                if (isPardon(reading.substr(first, last - first))) return true;
+            }
+        }
+        return false;
+    };
+    for (std::size_t start = 0; start < reading.size(); ++start) {
+        int node = WordTree::root;
+        for (std::size_t end = start + 1; end <= reading.size(); ++end) {
+            node = tree_.childOf(node, reading[end - 1]);
+            if (node == WordTree::root) break;
+            if (tree_.wordAt(node) != WordTree::noWord && !isInsidePardon(start, end)) return true;
+        }
+    }
+    return false;
+}
+
+bool OffGridWords::offends(std::string_view line) const {
+    return readsOffGrid(line) || readsOffGrid(reverseString(line));
+}
+
+}  // namespace glyphspin

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "state/offGridWords.h"
+
+namespace glyphspin::test {
+namespace {
+
+const OffGridWords rats({"RAT"}, {"PIRATE", "CRATER", "TRAP", "CAT"});
+
+TEST(OffGridWords, FindAWordEitherWayButInsideACommonWordThatHoldsIt) {
+    const std::pair<const char*, bool> lines[] = {
+        {"RAT", true},
+        {"TAR", true},
+        {"XXRATXX", true},
+        {"PIRATES", false},
+        {"SETARIP", false},
+        // Only the first RAT is part of CRATER.
+        {"CRATERAT", true},
+        {"CAT", false},
+        {"", false},
+    };
+    for (const auto& [line, offends] : lines) EXPECT_EQ(rats.offends(line), offends) << line;
+    EXPECT_TRUE(rats.readsOffGrid("RATS"));
+    EXPECT_FALSE(rats.readsOffGrid("STAR"));
+}
+
+TEST(OffGridWords, ShipScrambledWithOnlyTheCommonWordsThatCanExcuseOne) {
+    EXPECT_EQ(rats.text(), ",ENG,\n,CRATER,PIRATE,\n");
+    const auto read = OffGridWords::fromText(rats.text());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->text(), rats.text());
+    EXPECT_EQ(read->words(), std::vector<std::string>{"RAT"});
+    for (const char* line : {"RAT", "PIRATES", "CRATERAT", "SETARIP"})
+        EXPECT_EQ(read->offends(line), rats.offends(line)) << line;
+}
+
+TEST(OffGridWords, ReadNothingFromATextOfAnotherForm) {
+    for (const char* text :
+         {"", ",ENG,", ",ENG,\n,CRATER,\n,CAT,\n", "ENG\nCRATER\n", ",ENG,\nCRATER\n", ",eng,\n,CRATER,\n",
+          ",ENG,,\n,CRATER,\n", ",\n,CRATER,\n", ",EN1,\n,\n", ",ENG,\n,CRA TER,\n"}) {
+        EXPECT_FALSE(OffGridWords::fromText(text)) << text;
+    }
+    EXPECT_TRUE(OffGridWords::fromText(",ENG,\n,\n"));
+}
+
+}  // namespace
+}  // namespace glyphspin::test
