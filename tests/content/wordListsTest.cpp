@@ -15,10 +15,8 @@ namespace glyphspin::test {
 namespace {
 
 /// Undoes the scrambling of content/words/*.rot13.txt, so that no slur is written here in clear.
-std::string rot13(std::string_view scrambled) {
-    std::string word;
-    for (const char c : scrambled) word.push_back(static_cast<char>('A' + (c - 'a' + 13) % 26));
-    return word;
+std::string unscrambled(std::string_view scrambled) {
+    return upperCase(rot13(scrambled));
 }
 
 TEST(WordLists, AcceptWhatPlayersExpectAndNoSymbols) {
@@ -122,12 +120,12 @@ TEST(WordLists, KeepJunkOut) {
 TEST(WordLists, RefuseTheOtherSpellingsOfSlurs) {
     // Slurs that the variant lists spell anew: two that the blocked list has, and two spelled differently.
     for (const char* scrambled : {"ubaxrl", "fcvpx"}) {
-        const std::string word = rot13(scrambled);
+        const std::string word = unscrambled(scrambled);
         EXPECT_TRUE(std::ranges::binary_search(vocabulary().blocked(), word)) << scrambled;
         EXPECT_FALSE(vocabulary().isWord(word)) << scrambled;
     }
     for (const char* scrambled : {"tvc", "tvccvat", "qvxrl"}) {
-        EXPECT_FALSE(vocabulary().isWord(rot13(scrambled))) << scrambled;
+        EXPECT_FALSE(vocabulary().isWord(unscrambled(scrambled))) << scrambled;
     }
 }
 
@@ -150,16 +148,11 @@ TEST(WordLists, CommonWordsAreKnownAndDecent) {
         EXPECT_TRUE(vocabulary().isWord(word) && !vocabulary().isCommon(word)) << word;
     }
     ASSERT_FALSE(vocabulary().blocked().empty());
-    for (const std::string& word : vocabulary().blocked()) {
-        EXPECT_TRUE(vocabulary().spellsBlocked("Q" + word + "Q"));
-        EXPECT_TRUE(vocabulary().spellsBlocked(reverseString(word)));
-    }
-    EXPECT_FALSE(vocabulary().spellsBlocked("PLANET"));
-    EXPECT_TRUE(std::ranges::includes(vocabulary().offGrid(), vocabulary().blocked()));
-    for (const std::string& word : vocabulary().offGrid()) {
+    EXPECT_TRUE(std::ranges::includes(vocabulary().offGrid().words(), vocabulary().blocked()));
+    for (const std::string& word : vocabulary().offGrid().words()) {
         EXPECT_FALSE(vocabulary().isCommon(word) || vocabulary().isFit(word)) << word;
-        EXPECT_TRUE(vocabulary().offends("Q" + word + "Q")) << word;
-        EXPECT_TRUE(vocabulary().offends(reverseString(word))) << word;
+        EXPECT_TRUE(vocabulary().offGrid().offends("Q" + word + "Q")) << word;
+        EXPECT_TRUE(vocabulary().offGrid().offends(reverseString(word))) << word;
     }
     // Kept off grids and out of the lists, but a player who traces one is not refused.
     for (const char* word : {"BUTT", "NAKED", "NUDE", "PEE", "WOMB", "HUMPS", "FAECES"}) {
@@ -167,6 +160,22 @@ TEST(WordLists, CommonWordsAreKnownAndDecent) {
     }
     for (const char* word : {"WOMBAT", "CONDOMINIUM", "PIMPLE", "BUTTON"})
         EXPECT_TRUE(vocabulary().isCommon(word)) << word;
+}
+
+TEST(WordLists, KeepObsceneAcronymsAndSlangOffGridsAndWordsWithARudeSenseOutOfHints) {
+    // Acronyms, a misspelling, a clipped slur and sexual slang.
+    for (const char* scrambled : {"jgs", "fgsh", "ceba", "gneq", "int", "ohfgl"}) {
+        EXPECT_TRUE(std::ranges::binary_search(vocabulary().offGrid().words(), unscrambled(scrambled)))
+            << scrambled;
+    }
+    for (const char* word : {"BENDER", "SNATCH"}) {
+        EXPECT_TRUE(vocabulary().isWord(word)) << word;
+        EXPECT_FALSE(vocabulary().isCommon(word) || vocabulary().isFit(word)) << word;
+    }
+    for (const char* word : {"APRON", "PRONE", "MUSTARD", "TARDY", "SAVAGE", "VAGUE"}) {
+        EXPECT_TRUE(vocabulary().isCommon(word)) << word;
+        EXPECT_FALSE(vocabulary().offGrid().offends(word)) << word;
+    }
 }
 
 TEST(WordLists, LetAnOffGridWordStandOnlyInsideALongerCommonOneReadTheSameWay) {
@@ -192,9 +201,10 @@ TEST(WordLists, LetAnOffGridWordStandOnlyInsideALongerCommonOneReadTheSameWay) {
         // Read backwards, PREPARE spells RAPE, and no common word holds it that way.
         {"PREPARE", true},
     };
-    for (const auto& [line, offends] : lines) EXPECT_EQ(vocabulary().offends(line), offends) << line;
-    EXPECT_TRUE(vocabulary().readsOffGrid("ERAPERP"));
-    EXPECT_FALSE(vocabulary().readsOffGrid("PREPARE"));
+    for (const auto& [line, offends] : lines)
+        EXPECT_EQ(vocabulary().offGrid().offends(line), offends) << line;
+    EXPECT_TRUE(vocabulary().offGrid().readsOffGrid("ERAPERP"));
+    EXPECT_FALSE(vocabulary().offGrid().readsOffGrid("PREPARE"));
 }
 
 TEST(WordLists, EverydayWordsAreTheOnesAFamilySays) {

@@ -64,12 +64,20 @@ TEST(Challenge, AWordTooManyLosesTheBonusAndTheGame) {
     BigBoardGame game;
     game.app().prefObject.setPref(pref::defaultSolPlayer, PlayerId::P2);
     begin(game);
-    const Squares& places = game.puzzle.across[0].squares;
-    game.play({places.begin(), places.end() - 1});
+    // The word too many is the start of one of the author's words, as PLACE is of PLACES.
+    Squares extra;
+    for (const PlacedWord& answer : game.puzzle.across) {
+        for (std::size_t length = answer.word.size() - 1; extra.empty() && length >= 3; --length) {
+            if (game.app().dictionary.inDictionary(answer.word.substr(0, length)))
+                extra.assign(answer.squares.begin(), answer.squares.begin() + static_cast<int>(length));
+        }
+    }
+    ASSERT_FALSE(extra.empty()) << "no author's word begins with a shorter one";
+    game.play(extra);
     playAll(game, game.puzzle.across);
     playAll(game, game.puzzle.down);
 
-    EXPECT_EQ(game.square(places[0]).owner, "p2");
+    EXPECT_EQ(game.square(extra[0]).owner, "p2");
     EXPECT_EQ(game.square(game.puzzle.down[0].squares[0]).owner, "p1");
     EXPECT_TRUE(game.showsText("13 words for a bonus of 0 points. Too bad! Quarle Venmark's " +
                                addCommas(game.authorsScore()) + " points (12 words)"));
