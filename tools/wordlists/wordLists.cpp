@@ -324,6 +324,7 @@ WordLists::WordLists()
 
     std::ranges::copy(otherSpellingWords(), std::back_inserter(all_));
     std::ranges::copy(exceptions("added.txt"), std::back_inserter(all_));
+    std::ranges::copy(exceptions("frequent.txt"), std::back_inserter(all_));
     sortUnique(all_);
     const Words given = all_;
     strike(all_, exceptions("removed.txt"));
