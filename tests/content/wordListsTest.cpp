@@ -117,6 +117,59 @@ TEST(WordLists, KeepJunkOut) {
     for (const auto& [word, kind] : cases) EXPECT_FALSE(vocabulary().isWord(word)) << word << ": " << kind;
 }
 
+TEST(WordLists, AcceptThePlainWordsOfCurrentEnglishThatScowlLacks) {
+    // Each is among the commonest words of a frequency list, as frequent.txt takes them; none is listed.
+    const WordOfAKind cases[] = {
+        {"GAMEPLAY", "newer than the lists"},
+        {"BARCODE", "newer than the lists"},
+        {"BARCODES", "the plural of a newer word, though rarer"},
+        {"REBRANDED", "newer than the lists"},
+        {"RULEBOOK", "size 95"},
+        {"UNSTAFFED", "size 95"},
+        {"CUSTOMIZABLE", "American, size 95"},
+        {"STORYLINES", "the plural of an accepted noun, size 95"},
+        {"RENEWABLES", "the plural of an accepted noun, size 95"},
+        {"MATHS", "clipped, and listed only as an abbreviation"},
+        {"MORPH", "listed only as an abbreviation, though MORPHED is a word"},
+        {"POPSICLE", "a plain word that is also in capitals"},
+        {"LOCH", "variant_3, and also a name"},
+    };
+    for (const auto& [word, kind] : cases) {
+        EXPECT_TRUE(vocabulary().isWord(word) && !vocabulary().isCommon(word)) << word << ": " << kind;
+    }
+}
+
+TEST(WordLists, KeepTheJunkOfTheFrequencyListsOut) {
+    // As common as the words above, but no plain words.
+    const WordOfAKind cases[] = {
+        {"RIHANNA", "a name that SCOWL lacks"},
+        {"KOLKATA", "a name that SCOWL lacks"},
+        {"XBOX", "a brand"},
+        {"SPOTIFY", "a brand"},
+        {"YOUTUBER", "made from a brand"},
+        {"KLEENEX", "a brand, though SCOWL also has it in lower case"},
+        {"LGBTQ", "an abbreviation"},
+        {"HTTPS", "an abbreviation"},
+        {"MINS", "an abbreviation, size 95"},
+        {"CEOS", "a plural of letters"},
+        {"NGOS", "a plural of letters"},
+        {"DJS", "a plural of letters that SCOWL lists as an abbreviation"},
+        {"INFOBOX", "markup"},
+        {"NBSP", "markup"},
+        {"DEUTSCHE", "another language, size 95"},
+        {"ARTES", "another language, though it reads as ART and an S"},
+        {"THATS", "a contraction without its apostrophe, size 95"},
+        {"ALOT", "a misspelling"},
+        {"GOIN", "a dropped G"},
+        {"HAPLOGROUP", "a term of a single trade"},
+    };
+    for (const auto& [word, kind] : cases) EXPECT_FALSE(vocabulary().isWord(word)) << word << ": " << kind;
+    // Slurs that the spoken list counts among its commonest words and that SCOWL lists at sizes the game
+    // reads.
+    for (const char* scrambled : {"avttn", "jrgonpx"})
+        EXPECT_FALSE(vocabulary().isWord(unscrambled(scrambled))) << scrambled;
+}
+
 TEST(WordLists, RefuseTheOtherSpellingsOfSlurs) {
     // Slurs that the variant lists spell anew: two that the blocked list has, and two spelled differently.
     for (const char* scrambled : {"ubaxrl", "fcvpx"}) {

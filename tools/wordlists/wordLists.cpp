@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <ranges>
@@ -162,24 +164,24 @@ Words spellingWords(std::string_view spelling) {
     return words;
 }
 
-/// Every word that SCOWL lists, at any size and in any case, as an abbreviation or a proper name, or among
-/// the words in capitals: CALIF, SOS, TORY, KLEENEX.
-Words markedWords() {
+/// The plain words of the SCOWL files whose names `takes` picks, in capitals. Entries with a capital count
+/// only when `anyCase` is set.
+Words scowlFileWords(const std::function<bool(const std::string&)>& takes, bool anyCase) {
     Words words;
     for (const auto& file : std::filesystem::directory_iterator(GLYPHSPIN_SCOWL)) {
-        const std::string name = file.path().filename().string();
-        if (std::ranges::none_of(markedCategories,
-                                 [&](const char* part) { return name.find(part) != std::string::npos; })) {
-            continue;
-        }
+        if (!takes(file.path().filename().string())) continue;
         auto lines = open(file.path());
         for (std::string entry; std::getline(lines, entry);) {
-            const std::string word = plainLetters(entry, true);
+            const std::string word = plainLetters(entry, anyCase);
             if (!word.empty()) words.push_back(upperCase(word));
         }
     }
     sortUnique(words);
     return words;
+}
+
+bool namesAny(const std::string& name, std::span<const char* const> parts) {
+    return std::ranges::any_of(parts, [&](const char* part) { return name.find(part) != std::string::npos; });
 }
 
 // British spellings beside their American forms, as in COLOUR, CENTRE, REALISE, TRAVELLED, CHEQUE, MOULD,
@@ -292,6 +294,24 @@ Words uncorrectedEveryday() {
     return scowlWords(everydaySize, Accents::drop);
 }
 
+Words markedWords() {
+    return scowlFileWords([](const std::string& name) { return namesAny(name, markedCategories); }, true);
+}
+
+Words lowerCaseScowlWords(int maxSize) {
+    constexpr std::array plainCategories{"-words.", "-abbreviations."};
+    return scowlFileWords(
+        [&](const std::string& name) {
+            // SCOWL names its files by spelling, category and size, as american-words.35.
+            int size = 0;
+            const auto digits = name.substr(name.rfind('.') + 1);
+            const bool sized =
+                std::from_chars(digits.data(), digits.data() + digits.size(), size).ec == std::errc();
+            return namesAny(name, plainCategories) && sized && size <= maxSize;
+        },
+        false);
+}
+
 WordLists::WordLists()
     : all_(scowlWords(longWordSize)), common_(scowlWords(commonSize)), spoken_(spokenWords()) {
     const Words slurs = unscrambled(exceptions("slurs.rot13.txt"));
@@ -300,9 +320,12 @@ WordLists::WordLists()
 
     std::ranges::copy(otherSpellingWords(), std::back_inserter(all_));
     std::ranges::copy(exceptions("added.txt"), std::back_inserter(all_));
+    std::ranges::copy(exceptions("frequent.txt"), std::back_inserter(all_));
     sortUnique(all_);
+    const Words given = all_;
     strike(all_, exceptions("removed.txt"));
     strike(all_, slurs);
+    std::ranges::set_difference(given, all_, std::back_inserter(refused_));
 
     std::erase_if(common_, [this](const auto& word) { return !isWord(word); });
     unfit_ = unscrambled(exceptions("unfit.rot13.txt"));

@@ -16,6 +16,14 @@ using Words = std::vector<std::string>;
 /// with the exceptions.
 Words uncorrectedEveryday();
 
+/// Every word that SCOWL lists, at any size and in any case, as an abbreviation or a proper name, or among
+/// the words in capitals: CALIF, SOS, TORY, KLEENEX.
+Words markedWords();
+
+/// Every word that SCOWL lists in lower case, as a word or an abbreviation (MATHS), in any spelling and at
+/// any size up to `maxSize`, whether or not the game reads that list.
+Words lowerCaseScowlWords(int maxSize);
+
 /// The game's vocabulary: the installed SCOWL lists, corrected by the exceptions in content/words.
 /// Every list is sorted.
 class WordLists {
@@ -34,6 +42,8 @@ public:
     /// What no straight line of a grid may spell: the blocked words, and sexual and bodily ones, with the
     /// common words that may hold one.
     const OffGridWords& offGrid() const { return offGrid_; }
+    /// The words that removed.txt and the slurs refuse, although the lists read or the added words give them.
+    const Words& refused() const { return refused_; }
 
     bool isWord(std::string_view word) const;
     bool isCommon(std::string_view word) const;
@@ -55,6 +65,7 @@ private:
     Words common_;
     Words everyday_;
     Words blocked_;
+    Words refused_;
     /// The entries of those lists, some ending in "*".
     Words unfit_;
     /// Sorted by word.
