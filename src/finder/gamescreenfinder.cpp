@@ -101,7 +101,6 @@ void FinderScreen::clickedContinueFromRoundEnd() {
 }
 
 void FinderScreen::newPuzzleClickedFromPause() {
-    wipeSavedGame();
     startNextPuzzle();
 }
 
