@@ -190,9 +190,11 @@ bool BoardGameScreen::thisPlayersTimeExpired(PlayerId player) {
     turns_.takeOut(player);
     const PlayerId next = turns_.after(player);
     if (turns_.numStillPlaying() == 1) {
-        showGameOver(next, {upperCase(nameOf(next)) + " WINS THE GAME!",
-                            fmt::format("{} took too long and time expired. {} is the winner!",
-                                        nameOf(player), nameOf(next))});
+        showGameOver(next,
+                     {upperCase(nameOf(next)) + " WINS THE GAME!",
+                      fmt::format("{} took too long and time expired. {} is the winner!", nameOf(player),
+                                  nameOf(next))},
+                     /*recorded=*/true);
         return true;
     }
     giveTurnTo(next);
@@ -203,17 +205,19 @@ bool BoardGameScreen::thisPlayersTimeExpired(PlayerId player) {
 }
 
 void BoardGameScreen::triggerGameEndSequence(PlayerId winner, Sides sides) {
+    const bool counted = app().contentMgr.incrementMPGameCompleted();
     const std::string name = nameOf(winner);
     wipeLettersInWordDisplay();
     wordDisplay().displayInfoMessage(upperCase(name) + " WINS THE GAME!", "CONGRATULATIONS!");
-    showGameOver(winner, {upperCase(name) + " WON!",
-                          fmt::format("{} won this game with an awesome {} line! Congratulations! ", name,
-                                      textOf(sides))});
-    app().contentMgr.incrementMPGameCompleted();
+    showGameOver(
+        winner,
+        {upperCase(name) + " WON!",
+         fmt::format("{} won this game with an awesome {} line! Congratulations! ", name, textOf(sides))},
+        counted);
 }
 
-void BoardGameScreen::showGameOver(PlayerId winner, const EndTexts& texts) {
-    endGame();
+void BoardGameScreen::showGameOver(PlayerId winner, const EndTexts& texts, bool recorded) {
+    endGame(recorded);
     playPaused();
     panels_.at(numberOf(winner) - 1)->showThisPlayerIsWinner();
     dialogs().open<BoardGameEndPanel>(app(), *this, texts);

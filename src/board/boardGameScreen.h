@@ -64,7 +64,8 @@ private:
     void changePlayerTurn() { giveTurnTo(turns_.after(whoIsCurrPlayer())); }
 
     void triggerGameEndSequence(PlayerId winner, Sides sides);
-    void showGameOver(PlayerId winner, const EndTexts& texts);
+    /// See `endGame`. A game won on time is not counted, and so has nothing to record.
+    void showGameOver(PlayerId winner, const EndTexts& texts, bool recorded);
     void saveGameInProgress();
     void setSavedPlayerWords(const MPGameSave& save);
 

@@ -240,9 +240,10 @@ void GameScreen::clickedPauseResumeButton() {
     playResumed();
 }
 
-void GameScreen::endGame() {
+void GameScreen::endGame(bool recorded) {
     isGameEnd_ = true;
-    wipeSavedGame();
+    // A game whose end could not be recorded stays saved, to be finished again.
+    if (recorded) wipeSavedGame();
     toggleGameAndButtons(false);
     killTimedDialoguesShowing();
 }

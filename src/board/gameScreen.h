@@ -133,8 +133,10 @@ protected:
     void showHelpScreen();
     void showDictionaryDialogue();
 
-    /// The game is over: the saved game is wiped, board and buttons go off and the banners leave.
-    void endGame();
+    /// The game is over: board and buttons go off and the banners leave. What the end adds to the stores,
+    /// such as a high score, is written first, and the saved game is wiped only when that was `recorded`:
+    /// neither a stop between the two writes nor a failed one loses both the game and its score.
+    void endGame(bool recorded);
     /// Lets the words be looked through over the end panel, which has just opened.
     void offerWordsMadeAtGameEnd();
     /// The next game is about to be dealt: counts it and empties the strip.

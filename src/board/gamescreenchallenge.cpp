@@ -163,9 +163,11 @@ void ChallengeScreen::displayAfterWordMessage(const std::string& word, PlayerId 
 }
 
 void ChallengeScreen::triggerGameEndSequence() {
-    endGame();
     record().addChallengeBonusAfterFinalWord();
     const ChallengeResults results = record().returnChallengeResults();
+    endGame(HighScoreMgr(platform().documents)
+                .newHighScoreChallengeGame(results.total, app().todayShortDate(), playerName(),
+                                           quarleTotalPoints_));
     const std::string total = addCommas(results.total);
     panel_->showBonus(addCommas(results.bonus));
     panel_->showFinalScore(results.total);
@@ -178,8 +180,6 @@ void ChallengeScreen::triggerGameEndSequence() {
                     addCommas(results.bonus), compareWithQuarle(results.total));
     dialogs().open<ChallengeEndPanel>(app(), *this, EndTexts{"YOUR SCORE IS " + total + "!", body});
     offerWordsMadeAtGameEnd();
-    HighScoreMgr(platform().documents)
-        .newHighScoreChallengeGame(results.total, app().todayShortDate(), playerName(), quarleTotalPoints_);
     app().sounds.play(Sound::cheer_end);
 }
 

@@ -107,17 +107,24 @@ void SoloScreen::clickedNewGameFromGameEnd() {
 }
 
 void SoloScreen::newPuzzleClickedFromPause() {
-    wipeSavedGame();
     clickedNewGameFromGameEnd();
 }
 
 void SoloScreen::startNextPuzzle() {
-    prepareNextGame();
-    currPlayerObj().resetSameGame();
+    const PuzzleFile inPlay = puzzleFile_;
     chooseNextPuzzle();
     // Also when it turns out to be unreadable, so that the next visit gets past it.
     recordPuzzlePlayed();
-    if (loadPuzzleFile()) dealNextPuzzle();
+    if (!loadPuzzleFile()) {
+        // Until the visit ends, the game in play is still saved under its own puzzle.
+        puzzleFile_ = inPlay;
+        return;
+    }
+    // The game in play, or one whose end could not be recorded, is given up only now that the next can begin.
+    wipeSavedGame();
+    prepareNextGame();
+    currPlayerObj().resetSameGame();
+    dealNextPuzzle();
 }
 
 void SoloScreen::refreshPlayerNamesAndIcons() {

@@ -49,7 +49,8 @@ protected:
     /// The close button, and the row of help, dictionary and pause that Finder and the Frenzy modes have.
     void addMenuButtons(Action onPause, Action onClose);
 
-    /// Takes the collection's next puzzle. Play again and New puzzle both end here.
+    /// Takes the collection's next puzzle. Play again and New puzzle both end here. When it cannot be read
+    /// the visit ends with the saved game kept.
     void startNextPuzzle();
 
 private:

@@ -212,12 +212,11 @@ void FrenzyScreenBase::clickedHintButton() {
 void FrenzyScreenBase::showGameOverDialogue() {
     app().sounds.play(Sound::tada_ending);
     playPaused();
-    endGame();
     const FinalTime time(scorePanel().returnPlayerSeconds(), game());
+    endGame(gameFinished(time.seconds()));
     dialogs().open<FrenzyEndPanel>(app(), *this, endTexts(time, puzzle_, game()), time.table(playMode()),
                                    playMode());
     app().sounds.play(Sound::cheer_end);
-    gameFinished(time.seconds());
     wipeLettersInWordDisplay();
     wordDisplay().displayInfoMessage("YOU COMPLETED THE PUZZLE!", closingLine(time));
     updateInfoText(Info::Final);

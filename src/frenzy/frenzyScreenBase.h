@@ -40,7 +40,8 @@ protected:
     virtual void addPlayButtons() = 0;
     /// The word is recorded and has its chips; nothing has been said of it yet.
     virtual void possiblyFreezeForMagicWord(const std::string& /*word*/) {}
-    virtual void gameFinished(int /*finalSeconds*/) {}
+    /// Records the finished game's time, and says whether it was written. The saved game is still there.
+    virtual bool gameFinished(int /*finalSeconds*/) { return true; }
     /// Stops the clock under a dialog, at the end of the game and on the way out.
     void playPaused() override;
     void playResumed() override;

@@ -73,9 +73,9 @@ void FrenzyScreen::playPaused() {
     FrenzyScreenBase::playPaused();
 }
 
-void FrenzyScreen::gameFinished(int finalSeconds) {
+bool FrenzyScreen::gameFinished(int finalSeconds) {
     finalSecsForFacebook_ = finalSeconds;
-    HighScoreMgr(platform().documents)
+    return HighScoreMgr(platform().documents)
         .newHighScoreFrenzyGame(finalSeconds, app().todayShortDate(), playerName());
 }
 

@@ -18,7 +18,7 @@ private:
     LetterBoardBase& addBoard(Group& holder) override;
     void addPlayButtons() override;
     void possiblyFreezeForMagicWord(const std::string& word) override;
-    void gameFinished(int finalSeconds) override;
+    bool gameFinished(int finalSeconds) override;
     /// Ends a freeze too, without its closing banner.
     void playPaused() override;
 

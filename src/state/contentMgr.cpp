@@ -92,10 +92,11 @@ int ContentMgr::returnMPGamesCompleted() const {
     return 0;
 }
 
-void ContentMgr::incrementMPGameCompleted() {
+bool ContentMgr::incrementMPGameCompleted() {
     const int count = std::min(returnMPGamesCompleted() + 1, highestGameCount);
-    writeMPGames(count);
+    const bool written = writeMPGames(count);
     logMilestone(count, "multiplayer");
+    return written;
 }
 
 FileContents ContentMgr::read(const PuzzleFile& file) const {
@@ -159,8 +160,8 @@ void ContentMgr::write(const CollectionContent& content) const {
     documents_.replace(progressFileName(content.collection), progressFileText(content, version_));
 }
 
-void ContentMgr::writeMPGames(int count) const {
-    documents_.replace(counterFile, fmt::format(R"({{"numgames":{}}})", count));
+bool ContentMgr::writeMPGames(int count) const {
+    return documents_.replace(counterFile, fmt::format(R"({{"numgames":{}}})", count));
 }
 
 void ContentMgr::logMilestone(std::size_t count, std::string_view what) const {

@@ -40,7 +40,8 @@ public:
     [[nodiscard]] std::optional<std::string> returnXFileContents(const PuzzleFile& file) const;
 
     int returnMPGamesCompleted() const;
-    void incrementMPGameCompleted();
+    /// Whether the new count reached its file.
+    bool incrementMPGameCompleted();
 
 private:
     FileContents read(const PuzzleFile& file) const;
@@ -51,7 +52,7 @@ private:
     void rebuildAll(const JsonValue& shippedList);
 
     void write(const CollectionContent& content) const;
-    void writeMPGames(int count) const;
+    bool writeMPGames(int count) const;
     void logMilestone(std::size_t count, std::string_view what) const;
 
     Folder documents_;

@@ -93,17 +93,17 @@ HighScoreMgr::HighScoreMgr(Folder documents) : documents_(std::move(documents)) 
     readParseHSFile();
 }
 
-void HighScoreMgr::newHighScoreFrenzyGame(int seconds, ShortDate date, std::string_view name) {
-    writeFileAddThisEntry({GameMode::Frenzy, seconds, date, std::string(name)});
+bool HighScoreMgr::newHighScoreFrenzyGame(int seconds, ShortDate date, std::string_view name) {
+    return writeFileAddThisEntry({GameMode::Frenzy, seconds, date, std::string(name)});
 }
 
-void HighScoreMgr::newHighScoreFinderGame(int points, ShortDate date, std::string_view name) {
-    writeFileAddThisEntry({GameMode::Finder, points, date, std::string(name)});
+bool HighScoreMgr::newHighScoreFinderGame(int points, ShortDate date, std::string_view name) {
+    return writeFileAddThisEntry({GameMode::Finder, points, date, std::string(name)});
 }
 
-void HighScoreMgr::newHighScoreChallengeGame(int points, ShortDate date, std::string_view name,
+bool HighScoreMgr::newHighScoreChallengeGame(int points, ShortDate date, std::string_view name,
                                              int authorPoints) {
-    writeFileAddThisEntry({GameMode::Challenge, points, date, std::string(name), authorPoints});
+    return writeFileAddThisEntry({GameMode::Challenge, points, date, std::string(name), authorPoints});
 }
 
 std::vector<HighScoreEntry> HighScoreMgr::best(GameMode mode, std::size_t count) const {
@@ -131,7 +131,7 @@ void HighScoreMgr::readParseHSFile(std::string_view occasion) {
     consoleFramed(std::string(occasion).append(whyNoEntries(text)), 36);
 }
 
-void HighScoreMgr::writeFileAddThisEntry(HighScoreEntry entry) {
+bool HighScoreMgr::writeFileAddThisEntry(HighScoreEntry entry) {
     // ":" parts the fields and "," the entries.
     entry.name = utf8::firstCharacters(replaceAll(replaceAll(entry.name, ':', ';'), ',', ';'), maxNameLength);
     // A figure below 0 would be written with its sign among the padding, where the reader refuses it.
@@ -143,10 +143,11 @@ void HighScoreMgr::writeFileAddThisEntry(HighScoreEntry entry) {
     std::vector<std::string> texts;
     texts.reserve(entries.size());
     for (const HighScoreEntry& kept : entries) texts.push_back(entryText(kept));
-    if (!documents_.replace(writeFileName, join(texts, ","))) {
-        console(fmt::format("ERROR Writing New File: {}  {}", writeFileName, textOf(entry.mode)));
-    }
+    const bool written = documents_.replace(writeFileName, join(texts, ","));
+    if (!written) console(fmt::format("ERROR Writing New File: {}  {}", writeFileName, textOf(entry.mode)));
+    // What the file holds, so that an entry that was not written is never shown.
     readParseHSFile("After a new score\n");
+    return written;
 }
 
 }  // namespace glyphspin

@@ -29,9 +29,11 @@ class HighScoreMgr {
 public:
     explicit HighScoreMgr(Folder documents);
 
-    void newHighScoreFrenzyGame(int seconds, ShortDate date, std::string_view name);
-    void newHighScoreFinderGame(int points, ShortDate date, std::string_view name);
-    void newHighScoreChallengeGame(int points, ShortDate date, std::string_view name, int authorPoints);
+    /// Each writes the file at once, and says whether the entry reached it. One that did not is told on the
+    /// console and is left out of `best`.
+    bool newHighScoreFrenzyGame(int seconds, ShortDate date, std::string_view name);
+    bool newHighScoreFinderGame(int points, ShortDate date, std::string_view name);
+    bool newHighScoreChallengeGame(int points, ShortDate date, std::string_view name, int authorPoints);
 
     /// At most `count` entries of one mode, the best first.
     std::vector<HighScoreEntry> best(GameMode mode, std::size_t count) const;
@@ -41,7 +43,7 @@ public:
 private:
     /// `occasion` heads what the console is told when the file gives no entry.
     void readParseHSFile(std::string_view occasion = {});
-    void writeFileAddThisEntry(HighScoreEntry entry);
+    bool writeFileAddThisEntry(HighScoreEntry entry);
 
     Folder documents_;
     /// In the file's order: mode by mode, the lowest value first.

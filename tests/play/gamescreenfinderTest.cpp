@@ -372,17 +372,19 @@ TEST(FinderScreen, NewPuzzleStartsOverFromAnyRound) {
     EXPECT_EQ(save.timer.currmultiple, 5);
 }
 
-TEST(FinderScreen, AnUnreadableNewPuzzleEndsTheVisit) {
+TEST(FinderScreen, AnUnreadableNewPuzzleEndsTheVisitAndKeepsTheGame) {
     FinderGame game(GameSubtype::Collection1);
     game.start();
+    game.trace(planet);
     game.platform.documents.replace(game.nextFileName(), "<puzzle>");
     game.press("pauseBtn");
+    const FinderGameSave save = game.saved().value();
     game.pressWhenReady("newpuzzleBtn");
     game.wait(40000);
     EXPECT_EQ(game.peek().alert.value().title, "LOADING PROBLEM");
     game.platform.alerts().choose(1);
     game.waitForLanding();
-    EXPECT_FALSE(game.saved());
+    EXPECT_EQ(game.saved(), save);
 }
 
 TEST(FinderScreen, AnotherPlayerTakesOverTheChipsAndThePoints) {

@@ -48,12 +48,14 @@ std::string nextPuzzleName(const BigBoardGame& game, GameMode mode) {
 }
 
 /// What the player does at the resume prompt, after the next puzzle's file was broken.
-enum class Choice { Resume, BeginNew, BeginNewOnceTheFileIsGone };
-constexpr std::array choiceNames{"resumed", "begun anew", "begun anew once the file is gone"};
+enum class Choice { Resume, ResumeThenNewPuzzle, BeginNew, BeginNewOnceTheFileIsGone };
+constexpr std::array choiceNames{"resumed", "resumed and then given up for a new puzzle", "begun anew",
+                                 "begun anew once the file is gone"};
 
 TEST(ResumeOffer, ComesBeforeTheNextPuzzleIsReadSoThatABrokenOneSpoilsOnlyANewGame) {
     for (const auto& [mode, puzzle, playOneWord] : soloModes) {
-        for (const Choice choice : {Choice::Resume, Choice::BeginNew, Choice::BeginNewOnceTheFileIsGone}) {
+        for (const Choice choice : {Choice::Resume, Choice::ResumeThenNewPuzzle, Choice::BeginNew,
+                                    Choice::BeginNewOnceTheFileIsGone}) {
             SCOPED_TRACE(
                 fmt::format("{}, {}", textOf(mode), choiceNames.at(static_cast<std::size_t>(choice))));
             BigBoardGame game;
@@ -70,10 +72,22 @@ TEST(ResumeOffer, ComesBeforeTheNextPuzzleIsReadSoThatABrokenOneSpoilsOnlyANewGa
             game.enter(mode);
             game.waitForButton("resumeBtn");
             EXPECT_FALSE(game.peek().alert);
-            if (choice == Choice::Resume) {
+            if (choice == Choice::Resume || choice == Choice::ResumeThenNewPuzzle) {
                 game.pressAndPlay("resumeBtn");
                 EXPECT_FALSE(game.peek().alert);
                 EXPECT_EQ(game.lettersAndOwners(), played);
+                if (choice == Choice::Resume) continue;
+                game.press("pauseBtn");
+                game.waitForButton("newpuzzleBtn");
+                game.press("newpuzzleBtn");
+                ASSERT_TRUE(game.peek().alert);
+                EXPECT_EQ(game.peek().alert->title, "LOADING PROBLEM");
+                game.platform.alerts().choose(1);
+                game.waitForScene(scene::landingscreen);
+                game.enter(mode);
+                game.pressAndPlay("resumeBtn");
+                EXPECT_EQ(game.lettersAndOwners(), played)
+                    << "a new puzzle that cannot be read gives up no game";
                 continue;
             }
             // The shipped puzzle is played in its place.

@@ -37,6 +37,19 @@ TEST_F(HighScores, TheFileHoldsTheSortedEntriesAndThenTheNewOne) {
     EXPECT_THAT(scores.best(GameMode::Finder, 5), ElementsAre());
 }
 
+TEST_F(HighScores, SayWhetherTheEntryWasWrittenAndShowOnlyWhatWas) {
+    EXPECT_TRUE(scores.newHighScoreFinderGame(100, day, "Ann"));
+    {
+        const ReadOnly blocked = blockWrites();
+        EXPECT_FALSE(scores.newHighScoreFinderGame(200, day, "Bob"));
+        EXPECT_FALSE(scores.newHighScoreFrenzyGame(30, day, "Bob"));
+    }
+    EXPECT_THAT(scores.best(GameMode::Finder, 5),
+                ElementsAre(HighScoreEntry{GameMode::Finder, 100, day, "Ann"}));
+    EXPECT_THAT(scores.best(GameMode::Frenzy, 5), ElementsAre());
+    EXPECT_THAT(bestNames(GameMode::Finder), ElementsAre("Ann"));
+}
+
 TEST_F(HighScores, TimesRankUpwardAndPointsDownward) {
     for (const auto& [value, date, name] :
          {std::tuple{95, day, "Bob"}, {100, day, "Di"}, {95, addDays(day, 1), "Abe"}, {95, day, "Ann"}}) {

@@ -1,0 +1,154 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "finder/samplePuzzle.h"
+#include "frenzy/xml_frenzy.h"
+#include "play/bigBoardGame.h"
+#include "state/highScoreMgr.h"
+#include "state/sceneNames.h"
+#include "support/frenzySample.h"
+
+namespace glyphspin::test {
+namespace {
+
+using Move = std::function<void(BigBoardGame&)>;
+
+/// A mode, the store that its end writes, and a whole game of it move by move.
+struct Ending {
+    GameMode mode;
+    std::string_view store;
+    /// None for the shipped one.
+    std::optional<std::string> puzzle;
+    std::function<std::vector<Move>(const BigBoardGame&)> moves;
+    /// Its last move was saved before the end, so a resume goes straight to the end.
+    bool endsOnResume = false;
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << textOf(ending.mode);
+}
+
+Move frenzyWord(const std::string& word) {
+    return [word](BigBoardGame& game) {
+        game.trace(findThisAnswer(word, parseFrenzyXML(frenzySample).value().letters));
+        game.press("enterBtn");
+        game.wait(400);
+    };
+}
+
+Move finderAnswers(std::vector<Squares> answers, bool thenContinue) {
+    return [answers = std::move(answers), thenContinue](BigBoardGame& game) {
+        for (const Squares& answer : answers) game.trace(answer);
+        if (!thenContinue) return;
+        game.waitForButton("continueBtn");
+        game.press("continueBtn");
+        game.waitForBoard();
+    };
+}
+
+Move boardWord(const Squares& squares) {
+    return [squares](BigBoardGame& game) { game.play(squares); };
+}
+
+std::vector<Move> boardWords(const std::vector<PlacedWord>& words) {
+    std::vector<Move> moves;
+    for (const PlacedWord& word : words) moves.push_back(boardWord(word.squares));
+    return moves;
+}
+
+const std::vector<Ending> endings{
+    {GameMode::Frenzy, "HS_Glyphspin_A.txt", frenzySample,
+     [](const BigBoardGame&) {
+         std::vector<Move> moves{frenzyWord("NET")};
+         for (const char* word : shortSampleWords) moves.push_back(frenzyWord(word));
+         for (const char* word : {"KERNEL", "SQUASH"}) moves.push_back(frenzyWord(word));
+         return moves;
+     }},
+    {GameMode::Finder, "HS_Glyphspin_A.txt", std::string(sample::finderXml),
+     [](const BigBoardGame&) {
+         using namespace sample;
+         return std::vector<Move>{finderAnswers({planet, ladder, turnip, ketchup}, true),
+                                  finderAnswers({colander, teaspoon, saucepan}, true),
+                                  finderAnswers({paintbrush}, false)};
+     },
+     true},
+    {GameMode::Challenge, "HS_Glyphspin_A.txt", std::nullopt,
+     [](const BigBoardGame& game) {
+         std::vector<Move> moves = boardWords(game.puzzle.across);
+         for (Move& move : boardWords(game.puzzle.down)) moves.push_back(std::move(move));
+         return moves;
+     }},
+    {GameMode::Mp2, "gly_mp_content.txt", std::nullopt,
+     [](const BigBoardGame& game) {
+         const ChallengePuzzle& words = game.puzzle;
+         std::vector<Move> moves{boardWord(words.across[0].squares)};
+         for (std::size_t i = 1; i < words.across.size(); ++i) {
+             moves.push_back(boardWord(words.down[i - 1].squares));
+             moves.push_back(boardWord(words.across[i].squares));
+         }
+         return moves;
+     }},
+};
+
+GameSubtype subtypeOf(GameMode mode) {
+    return isBoardGame(mode) ? GameSubtype::None : GameSubtype::Essential;
+}
+
+/// High scores of the mode, or finished board games.
+int recordedEnds(const BigBoardGame& game, GameMode mode) {
+    if (isBoardGame(mode)) return game.app().contentMgr.returnMPGamesCompleted();
+    return static_cast<int>(HighScoreMgr(game.platform.documents).best(mode, 100).size());
+}
+
+void enter(BigBoardGame& game, GameMode mode) {
+    if (isBoardGame(mode)) return game.enterWithKnownCards(mode);
+    game.enter(mode);
+    game.waitForBoard();
+}
+
+class GameEnd : public testing::TestWithParam<Ending> {};
+
+TEST_P(GameEnd, KeepsTheSavedGameUntilItsRecordIsWritten) {
+    const auto& [mode, store, puzzle, movesOf, endsOnResume] = GetParam();
+    BigBoardGame game;
+    if (puzzle) {
+        const NextPuzzleInfo next = game.app().contentMgr.returnNextPuzzleData(mode, subtypeOf(mode));
+        game.platform.documents.replace(std::filesystem::path(next.file.filename).filename().string(),
+                                        *puzzle);
+    }
+    // A folder where the store's file should be lets every other file be written.
+    const std::filesystem::path blocked = game.platform.documents.pathOf(store);
+    std::filesystem::remove(blocked);
+    std::filesystem::create_directory(blocked);
+    const std::vector<Move> moves = movesOf(game);
+    enter(game, mode);
+    for (const Move& move : moves) move(game);
+    game.waitForButton("playagainBtnt");
+    std::filesystem::remove(blocked);
+    EXPECT_EQ(recordedEnds(game, mode), 0) << "what was not written is never shown";
+    ASSERT_TRUE(game.app().saveObject.returnIfSavedGame(mode, subtypeOf(mode)))
+        << "a game whose end could not be recorded is kept";
+    game.press("homeBtn");
+
+    game.enter(mode);
+    game.waitForButton("resumeBtn");
+    game.press("resumeBtn");
+    if (!endsOnResume) {
+        game.waitForBoard();
+        moves.back()(game);
+    }
+    game.waitForButton("playagainBtnt");
+    EXPECT_EQ(recordedEnds(game, mode), 1);
+    EXPECT_FALSE(game.app().saveObject.returnIfSavedGame(mode, subtypeOf(mode)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Mode, GameEnd, testing::ValuesIn(endings),
+                         [](const testing::TestParamInfo<Ending>& info) {
+                             return std::string(textOf(info.param.mode));
+                         });
+
+}  // namespace
+}  // namespace glyphspin::test
