@@ -10,16 +10,23 @@
 namespace glyphspin {
 namespace {
 
-XmlElement elementOf(pugi::xml_node node, int levelsBelow) {
-    XmlElement element{node.name()};
+/// Takes the node and `levelsBelow` levels of elements under it, and at its own level stops after the first
+/// child named `last`. Every attribute and every element below the node costs one of `left`; false once they
+/// run out.
+bool take(pugi::xml_node node, int levelsBelow, std::string_view last, int& left, XmlElement& element) {
+    element.name = node.name();
     for (const pugi::xml_attribute attribute : node.attributes()) {
+        if (--left < 0) return false;
         element.attributes[attribute.name()] = attribute.value();
     }
-    if (levelsBelow == 0) return element;
+    if (levelsBelow == 0) return true;
     for (const pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_element) element.children.push_back(elementOf(child, levelsBelow - 1));
+        if (child.type() != pugi::node_element) continue;
+        if (--left < 0 || !take(child, levelsBelow - 1, {}, left, element.children.emplace_back()))
+            return false;
+        if (element.children.back().name == last) break;
     }
-    return element;
+    return true;
 }
 
 }  // namespace
@@ -49,13 +56,15 @@ std::optional<XmlElement> readPuzzleXml(std::string_view text, std::string_view 
     pugi::xml_document document;
     if (!document.load_buffer(text.data(), text.size())) return std::nullopt;
 
-    XmlElement root = elementOf(document.document_element(), 2);
-    const auto end = std::ranges::find(root.children, last, &XmlElement::name);
-    if (end != root.children.end()) root.children.erase(end + 1, root.children.end());
+    XmlElement root;
+    int left = mostXmlNodes;
+    if (!take(document.document_element(), 2, last, left, root)) return std::nullopt;
     return root;
 }
 
 std::optional<LetterGrid> readLetterRows(std::string_view rows, Grid grid) {
+    // Room for the rows and a comma or two after each; a longer text is not split only to be refused.
+    if (std::ssize(rows) > grid.height * (grid.width + 2)) return std::nullopt;
     LetterGrid letters{grid, {}};
     for (const std::string& row : split(rows, ',')) {
         if (std::ssize(row) != grid.width || !isCapitalWord(row)) return std::nullopt;

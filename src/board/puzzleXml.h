@@ -29,8 +29,12 @@ struct XmlElement {
 /// longer than any puzzle needs would hold the game up for seconds.
 [[nodiscard]] std::string cutToLength(std::string text, std::size_t longest);
 
+/// The elements and attributes that a puzzle file may have up to its end, counted together. The largest
+/// puzzle that the readers take has some 400; converting millions would hold the game up for seconds.
+inline constexpr int mostXmlNodes = 4'000;
+
 /// The root element with two levels below it, cut off after its first child named `last`.
-/// None when the text is not XML.
+/// None when the text is not XML, or has more than `mostXmlNodes` before the cut.
 [[nodiscard]] std::optional<XmlElement> readPuzzleXml(std::string_view text, std::string_view last);
 
 /// Rows of capital letters joined by commas. None unless they fill the grid exactly.

@@ -30,7 +30,9 @@ std::optional<ChallengePuzzle> parseChallengeXML(std::string_view text) {
     if (!root) return std::nullopt;
     const auto order = makeCardOrderArray(root->field("CardOrder"));
     const XmlElement* answers = root->child("Answers");
-    if (!order || !answers || answers->children.empty()) return std::nullopt;
+    if (!order || !answers || answers->children.empty() ||
+        std::ssize(answers->children) > mostChallengeAnswers)
+        return std::nullopt;
 
     ChallengePuzzle puzzle{*order};
     for (const XmlElement& element : answers->children) {

@@ -7,9 +7,6 @@ namespace glyphspin {
 namespace {
 
 constexpr std::string_view endMark = "glyfinder";
-/// The shipped clues keep to 60 characters, for the two lines of an answer's panel, and a longer one is
-/// fitted in smaller letters. Past this length a clue is cut: the answers do not depend on it.
-constexpr std::size_t longestClue = 200;
 
 /// Sorts elements such as "r2_Grid" by round, each under the name that follows the separator.
 std::optional<PerRound<XmlElement>> fieldsByRound(const XmlElement& root) {
@@ -31,21 +28,22 @@ std::optional<FinderAnswer> readAnswer(const XmlElement& element, FinderRound ro
     const bool lacksClue = round == FinderRound::R1 && !element.attributes.contains("c");
     if (!placed || !direction || lacksClue) return std::nullopt;
     return FinderAnswer{std::move(placed->word), std::move(placed->squares), *direction,
-                        cutToLength(element.attribute("c"), longestClue)};
+                        cutToLength(element.attribute("c"), longestFinderClue)};
 }
 
 std::optional<FinderRoundData> readRound(const XmlElement& fields, FinderRound round) {
     auto letters = readLetterGrid(fields, finderGrid(round));
     if (!letters) return std::nullopt;
 
-    FinderRoundData data{std::move(*letters), cutToLength(fields.field("Clue"), longestClue)};
+    FinderRoundData data{std::move(*letters), cutToLength(fields.field("Clue"), longestFinderClue)};
     for (const XmlElement& element : fields.children) {
         if (!element.name.starts_with('a')) continue;
         auto answer = readAnswer(element, round);
         if (!answer) return std::nullopt;
         data.answers.push_back(std::move(*answer));
     }
-    if (data.answers.empty() || (round != FinderRound::R1 && !fields.child("Clue"))) return std::nullopt;
+    if (data.answers.empty() || std::ssize(data.answers) > mostAnswersPerRound) return std::nullopt;
+    if (round != FinderRound::R1 && !fields.child("Clue")) return std::nullopt;
     return data;
 }
 

@@ -7,9 +7,17 @@
 #include <vector>
 
 #include "board/letterGrid.h"
+#include "state/constants/pageindicator.h"
 #include "state/gameTypes.h"
 
 namespace glyphspin {
+
+/// A round shows a numbered dot for each of its answers, and the dots go up to 12. The shipped rounds have
+/// four at most. A round with more is unreadable.
+inline constexpr int mostAnswersPerRound = constants::pageindicator::pagenumbers.last;
+/// The shipped clues keep to 60 characters, for the two lines of an answer's panel, and a longer one is
+/// fitted in smaller letters. Past this length a clue is cut: the answers do not depend on it.
+inline constexpr std::size_t longestFinderClue = 200;
 
 /// What the squares of an answer must join: two opposite edges, or all four corners.
 enum class AnswerDirection { LeftRight, RightLeft, TopBottom, BottomTop, FourCorners };
@@ -32,7 +40,7 @@ struct FinderRoundData {
     LetterGrid letters;
     /// The one clue to all the answers of round 2 or 3.
     std::string clue;
-    /// In slot order; never empty.
+    /// In slot order; never empty, and no more than `mostAnswersPerRound`.
     std::vector<FinderAnswer> answers;
 };
 

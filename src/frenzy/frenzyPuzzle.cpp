@@ -13,9 +13,6 @@
 namespace glyphspin {
 namespace {
 
-/// The shipped themes keep to 13 characters, and each is shown inside a sentence that is fitted to its box.
-/// Past this length a theme is cut, as the answers do not depend on it.
-constexpr std::size_t longestTheme = 100;
 /// Every text about them speaks of four.
 constexpr std::size_t magicWordCount = 4;
 
@@ -82,11 +79,16 @@ std::optional<FrenzyPuzzle> readFrenzyFile(std::string_view text, GameMode mode)
     if (!letters) return std::nullopt;
 
     FrenzyPuzzle puzzle{mode, std::move(*letters)};
+    int answersLeft = mostFrenzyAnswers;
     if (const XmlElement* lists = root->child("Answers")) {
         int length = frenzyLengths.front();
         for (const XmlElement& list : lists->children) {
             auto& answers = puzzle.answers[length++];
-            for (std::string& word : split(list.attribute("a"), ',')) answers.push_back({std::move(word)});
+            // One word past the bound is enough to tell, rather than a million from a megabyte of commas.
+            for (std::string& word : split(list.attribute("a"), ',', answersLeft + 1))
+                answers.push_back({std::move(word)});
+            answersLeft -= static_cast<int>(answers.size());
+            if (answersLeft < 0) return std::nullopt;
         }
     }
     if (mode == GameMode::Frenzy) {

@@ -16,6 +16,13 @@ class Random;
 /// The letters on each of the four cards that the grid is dealt as.
 inline constexpr Grid frenzyCardGrid{3, 3};
 
+/// The richest shipped grid lists 280 answers, 114 of them of three letters. A file with more than this is
+/// unreadable, as each answer is looked for on the grid.
+inline constexpr int mostFrenzyAnswers = 2'000;
+/// The shipped themes keep to 13 characters, and each is shown inside a sentence that is fitted to its box.
+/// Past this length a theme is cut, as the answers do not depend on it.
+inline constexpr std::size_t longestTheme = 100;
+
 /// The "XML ERROR!" alert, for a puzzle with `isParseError`.
 inline constexpr std::string_view parseErrorTitle = "XML ERROR!";
 inline constexpr std::string_view parseErrorString =
@@ -41,6 +48,7 @@ struct FrenzyPuzzle {
 };
 
 /// What the files of both modes have in common: the grid, the Magic Words and answers not yet looked for.
+/// None when the file is unreadable, or lists more than `mostFrenzyAnswers`.
 [[nodiscard]] std::optional<FrenzyPuzzle> readFrenzyFile(std::string_view text, GameMode mode);
 
 /// Tells the console which answer spoiled the puzzle, and sets `isParseError`.

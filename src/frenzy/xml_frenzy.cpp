@@ -8,7 +8,7 @@
 namespace glyphspin {
 namespace {
 
-bool extendTrace(Squares& trace, std::string_view rest, const LetterGrid& letters) {
+bool extendTrace(Squares& trace, std::string_view rest, const LetterGrid& letters, TraceBudget& budget) {
     if (rest.empty()) return true;
     // Which of several traces wins: the last step tries the directions backwards, the step before it
     // forwards, and so on in turn.
@@ -17,23 +17,26 @@ bool extendTrace(Squares& trace, std::string_view rest, const LetterGrid& letter
 
     for (const Square next : neighbours) {
         if (letters.at(next) != rest.front() || contains(trace, next)) continue;
+        if (!budget.take()) return false;
         trace.push_back(next);
-        if (extendTrace(trace, rest.substr(1), letters)) return true;
+        if (extendTrace(trace, rest.substr(1), letters, budget)) return true;
         trace.pop_back();
     }
     return false;
 }
 
-/// Only the first fault is reported, but every answer that can be traced gets its squares for the hints.
+/// The first answer that is not in the grid ends the search, as one fault is enough for the warning. Those
+/// after it have no squares, and their hints show none.
 void checkAllAnswersInGrid(FrenzyPuzzle& puzzle) {
+    TraceBudget budget;
     for (const int length : frenzyLengths) {
         auto& answers = puzzle.answers[length];
         if (answers.empty()) puzzle.isParseError = true;
         for (PlacedWord& answer : answers) {
-            // A word of the wrong length is not looked for: a long one could take for ever.
+            // A word of the wrong length is in the wrong list, and is not looked for.
             if (std::ssize(answer.word) == length)
-                answer.squares = findThisAnswer(answer.word, puzzle.letters);
-            if (answer.squares.empty() && !puzzle.isParseError) reportNotInGrid(puzzle, answer.word);
+                answer.squares = traceWithin(answer.word, puzzle.letters, budget);
+            if (answer.squares.empty()) return reportNotInGrid(puzzle, answer.word);
         }
     }
 }
@@ -46,13 +49,19 @@ std::optional<FrenzyPuzzle> parseFrenzyXML(std::string_view text) {
     return puzzle;
 }
 
-Squares findThisAnswer(std::string_view word, const LetterGrid& letters) {
+Squares traceWithin(std::string_view word, const LetterGrid& letters, TraceBudget& budget) {
     if (word.empty()) return {};
     for (const Square start : letters.squaresOf(word.front())) {
+        if (!budget.take()) return {};
         Squares trace{start};
-        if (extendTrace(trace, word.substr(1), letters)) return trace;
+        if (extendTrace(trace, word.substr(1), letters, budget)) return trace;
     }
     return {};
+}
+
+Squares findThisAnswer(std::string_view word, const LetterGrid& letters) {
+    TraceBudget budget;
+    return traceWithin(word, letters, budget);
 }
 
 }  // namespace glyphspin

@@ -44,10 +44,10 @@ std::string replaceFirst(std::string_view text, char from, char to) {
 
 }  // namespace
 
-std::vector<std::string> split(std::string_view text, char delimiter) {
+std::vector<std::string> split(std::string_view text, char delimiter, std::size_t most) {
     if (text.starts_with(delimiter)) text.remove_prefix(1);
     std::vector<std::string> pieces;
-    while (!text.empty()) {
+    while (!text.empty() && pieces.size() < most) {
         const std::string_view piece = text.substr(0, text.find(delimiter));
         pieces.emplace_back(piece);
         text.remove_prefix(std::min(piece.size() + 1, text.size()));

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,8 +10,10 @@
 
 namespace glyphspin {
 
-/// The pieces between delimiters. An empty first or last piece is dropped; the others stay.
-std::vector<std::string> split(std::string_view text, char delimiter);
+/// The pieces between delimiters. An empty first or last piece is dropped; the others stay. No more than
+/// `most` are made, so that a caller that takes n can ask for n + 1 and tell a longer list.
+std::vector<std::string> split(std::string_view text, char delimiter,
+                               std::size_t most = std::numeric_limits<std::size_t>::max());
 std::string join(const std::vector<std::string>& pieces, std::string_view between);
 
 /// The numbers of a comma-separated list; a piece that is not a number is skipped.

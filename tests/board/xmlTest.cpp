@@ -48,6 +48,8 @@ TEST(BoardCards, ARandomDealShowsOneSideOfEveryCard) {
 }
 
 TEST(BoardCards, ABrokenFileOrOrderIsUnreadable) {
+    std::string megabyte = "ACXY";
+    while (megabyte.size() < 1 << 20) megabyte += ",ACXY";
     for (const Damage& damage : std::initializer_list<Damage>{
              {"not XML", "<", ""},
              {"cut short", "</Boards></cards>", ""},
@@ -57,6 +59,7 @@ TEST(BoardCards, ABrokenFileOrOrderIsUnreadable) {
              {"three rows", "ACXY,", ""},
              {"uneven rows", "ACXY,E", "ACXYE,"},
              {"a small letter", "ACXY", "AcXY"},
+             {"a megabyte of rows", "ACXY,EFGH,IJKL,MNOP", megabyte},
          }) {
         EXPECT_FALSE(parseGLYBoardXML(damage.doneTo(boardFile()), order)) << damage.what;
     }

@@ -27,6 +27,19 @@ TEST(ChallengeFile, GivesTheDealAndSortsTheAnswersIntoAcrossAndDown) {
                                                      {"TEN", {{1, 4}, {2, 4}, {3, 4}}}}));
 }
 
+TEST(ChallengeFile, ASolutionOfMoreWordsThanTheBoundIsUnreadable) {
+    const std::string_view answer = R"(<a w="SIX" p="17,18,19" d="across"/>)";
+    const auto withAnswers = [&](int count) {
+        std::string more;
+        for (int i = 4; i < count; ++i) more += answer;
+        return Damage{"more answers", answer, more + std::string(answer)}.doneTo(challengeFile);
+    };
+    const auto most = parseChallengeXML(withAnswers(mostChallengeAnswers));
+    ASSERT_TRUE(most);
+    EXPECT_EQ(most->totalAnswers(), mostChallengeAnswers);
+    EXPECT_FALSE(parseChallengeXML(withAnswers(mostChallengeAnswers + 1)));
+}
+
 TEST(ChallengeFile, ABrokenOneIsUnreadable) {
     // Each square once is the most that a trace can take.
     std::string tooLong = R"(w=")" + std::string(boardGrid.count() + 1, 'X') + R"(" p="1)";

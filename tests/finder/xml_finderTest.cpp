@@ -51,6 +51,7 @@ TEST(FinderFile, MayBeWrittenInOtherWays) {
              {"an empty round clue", "Sweet herb", ""},
              {"a bare ampersand", "&amp;", "&"},
              {"single quotes", "\"", "'"},
+             {"a comma after the last row", "STUVWX", "STUVWX,"},
              {"a byte order mark and a declaration", "<puzzle>", "\xEF\xBB\xBF<?xml version='1.0'?><puzzle>"},
          }) {
         const auto puzzle = parseFinderXML(liberty.doneTo(finderFile));
@@ -72,6 +73,30 @@ TEST(FinderFile, CutsAnOverlongClueWithoutSplittingACharacter) {
     ASSERT_TRUE(puzzle);
     EXPECT_EQ((*puzzle)[FinderRound::R1].answers.at(1).clue, longest);
     EXPECT_EQ((*puzzle)[FinderRound::R2].clue, longest);
+}
+
+TEST(FinderFile, ARoundWithMoreAnswersThanItHasPageDotsForIsUnreadable) {
+    using enum FinderRound;
+    // The first answer of each round, and how many the file has.
+    const PerRound<std::string_view> answers{
+        {R"(<r1_a9 a="PEPPER" c="Salt &amp; this" d="LR" p="1, 2, 3, 4, 5, 6"/>)",
+         R"(<r2_a1 a="ROSEMARY" d="TB" p="1,6,11,16,21,26,31,36"/>)",
+         R"(<r3_a1 a="PEPPERMINT" d="4C" p="1,2,3,4,8,12,16,15,14,13"/>)"}};
+    const PerRound<int> inFile{{2, 1, 1}};
+    for (const FinderRound round : allFinderRounds) {
+        SCOPED_TRACE(textOf(round));
+        const auto withAnswers = [&](int count) {
+            std::string more;
+            for (int i = inFile[round]; i < count; ++i) more += answers[round];
+            return Damage{"more answers", answers[round], more + std::string(answers[round])}.doneTo(
+                finderFile);
+        };
+        const auto most = parseFinderXML(withAnswers(mostAnswersPerRound));
+        ASSERT_TRUE(most);
+        EXPECT_EQ(std::ssize((*most)[round].answers), mostAnswersPerRound);
+        EXPECT_FALSE(parseFinderXML(withAnswers(mostAnswersPerRound + 1)));
+        EXPECT_FALSE(parseFinderXML(withAnswers(20'000)));
+    }
 }
 
 TEST(FinderFile, ABrokenOneIsUnreadable) {

@@ -22,6 +22,33 @@ const std::string frenzyFile = R"(<?xml version="1.0"?>
   <Grid v="never read"/>
 </puzzle>)";
 
+/// A grid of A but for a B on square 36, on which the search for AAAAAB goes a long way round.
+const LetterGrid oneB{frenzyGrid, std::string(35, 'A') + 'B'};
+
+/// A file for both modes with these lists of answers, on the letters of `oneB`.
+std::string fileOnOneB(const std::array<std::string, 4>& lists) {
+    std::string text = R"(<puzzle><Width v="6"/><Height v="6"/><Grid v=")";
+    for (const std::string& row : oneB.rows()) text += row + ',';
+    text.back() = '"';
+    text += "/><Answers>";
+    for (const std::string& list : lists) text += R"(<l a=")" + list + R"("/>)";
+    return text + "</Answers></puzzle>";
+}
+
+/// The word `count` times over, with commas between.
+std::string listOf(std::string_view word, int count) {
+    std::string list(word);
+    for (int i = 1; i < count; ++i) (list += ',') += word;
+    return list;
+}
+
+/// The squares that a whole search for the word tries.
+int stepsToTrace(std::string_view word, const LetterGrid& letters) {
+    TraceBudget budget(1 << 30);
+    std::ignore = traceWithin(word, letters, budget);
+    return (1 << 30) - budget.left();
+}
+
 /// The numbers of the squares where `find` places CAT, on a grid of X but for some letters.
 std::vector<int> placeOfCat(decltype(findThisAnswer) find, const std::map<int, char>& letters) {
     LetterGrid grid{frenzyGrid, std::string(frenzyGrid.count(), 'X')};
@@ -100,6 +127,58 @@ TEST(FrenzyFile, AFaultyAnswerIsAnErrorThatLeavesThePuzzlePlayable) {
         EXPECT_EQ(parseSkelbyFrenzyXML(damage.doneTo(frenzyFile)).value().isParseError, inSkelby)
             << damage.what;
     }
+}
+
+TEST(FrenzyFile, MoreAnswersThanTheBoundAreUnreadableInBothModes) {
+    const auto withAnswers = [](int count) {
+        return fileOnOneB({listOf("AAA", count - 3), "AAAA", "AAAAA", "AAAAAA"});
+    };
+    for (const auto parse : {parseFrenzyXML, parseSkelbyFrenzyXML}) {
+        const auto most = parse(withAnswers(mostFrenzyAnswers));
+        ASSERT_TRUE(most);
+        EXPECT_FALSE(most->isParseError);
+        EXPECT_EQ(std::ssize(most->answers.at(3)), mostFrenzyAnswers - 3);
+        EXPECT_FALSE(parse(withAnswers(mostFrenzyAnswers + 1)));
+        EXPECT_FALSE(parse(fileOnOneB({"AAA", "AAAA", "AAAAA", std::string(1 << 20, ',') + "AAAAAA"})))
+            << "a megabyte of commas makes empty answers";
+    }
+}
+
+TEST(FrenzyFile, TheSearchEndsAtTheFirstAnswerThatIsNotInTheGrid) {
+    const auto puzzle = parseFrenzyXML(fileOnOneB({"AAA,BBB,AAA", "AAAA", "AAAAA", "AAAAAB"}));
+    ASSERT_TRUE(puzzle);
+    EXPECT_TRUE(puzzle->isParseError);
+    EXPECT_EQ(puzzle->answers.at(3).at(0).squares.size(), 3);
+    for (const PlacedWord* later : {&puzzle->answers.at(3).at(2), &puzzle->answers.at(6).at(0)})
+        EXPECT_TRUE(later->squares.empty()) << later->word;
+}
+
+TEST(FrenzyFile, AllItsAnswersShareOneBudgetOfSteps) {
+    const int shortOnes =
+        stepsToTrace("AAA", oneB) + stepsToTrace("AAAA", oneB) + stepsToTrace("AAAAA", oneB);
+    const int eachLong = stepsToTrace("AAAAAB", oneB);
+    const auto puzzle =
+        parseFrenzyXML(fileOnOneB({"AAA", "AAAA", "AAAAA", listOf("AAAAAB", mostFrenzyAnswers - 3)}));
+    ASSERT_TRUE(puzzle);
+    EXPECT_TRUE(puzzle->isParseError) << "the budget ran out, so an answer went unfound";
+    const auto& longOnes = puzzle->answers.at(6);
+    const auto found =
+        std::ranges::count_if(longOnes, [](const PlacedWord& answer) { return !answer.squares.empty(); });
+    EXPECT_EQ(found, (mostTraceSteps - shortOnes) / eachLong);
+    EXPECT_EQ(oneB.wordOn(longOnes.front().squares), "AAAAAB");
+}
+
+TEST(FrenzyAnswers, EvenTheDeepestSearchStopsWithinItsBudget) {
+    const LetterGrid allA{frenzyGrid, std::string(frenzyGrid.count(), 'A')};
+    // Every trace of up to five squares is tried: 36 + 220 + 1,240 + 6,508 + 32,520.
+    EXPECT_EQ(stepsToTrace("AAAAAB", allA), 40'524);
+
+    TraceBudget budget;
+    EXPECT_THAT(traceWithin(std::string(35, 'A') + 'B', allA, budget), ElementsAre());
+    EXPECT_EQ(budget.left(), 0);
+    EXPECT_THAT(traceWithin("AAA", allA, budget), ElementsAre()) << "nothing is left for another";
+    EXPECT_THAT(findThisAnswer(std::string(35, 'A') + 'B', allA), ElementsAre())
+        << "with a budget of its own, and an end";
 }
 
 TEST(FrenzyAnswers, AWordWithSeveralTracesAlwaysGetsTheSameOne) {

@@ -5,6 +5,7 @@
 
 #include "board/challengeScore.h"
 #include "board/xml.h"
+#include "board/xml_challenge.h"
 #include "puzzlegen/cards.h"
 #include "puzzlegen/chain.h"
 #include "puzzlegen/families.h"
@@ -26,6 +27,13 @@ struct Strength {
 constexpr std::array<Strength, 4> essentialStrengths{{{12, 6}, {11, 6}, {10, 7}, {9, 7}}};
 constexpr std::array<Strength, 4> expertStrengths{
     {{8, 7, 35000}, {8, 8, 40000}, {7, 8, 43000}, {7, 9, 50000}}};
+
+/// The game refuses a solution of more words.
+constexpr bool isReadable(const std::array<Strength, 4>& strengths) {
+    return std::ranges::all_of(
+        strengths, [](const Strength& strength) { return strength.words <= mostChallengeAnswers; });
+}
+static_assert(isReadable(essentialStrengths) && isReadable(expertStrengths));
 
 struct Challenge {
     BoardData board;

@@ -5,14 +5,16 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "finder/xml_finder.h"
 #include "puzzlegen/workshop.h"
 #include "state/textUtils.h"
 
 namespace glyphspin::puzzlegen {
 namespace {
 
-/// Two lines of an answer panel.
+/// Two lines of an answer panel, well within what the game keeps of a clue.
 constexpr int longestClue = 60;
+static_assert(longestClue <= longestFinderClue);
 /// The hints have no patterns for longer words.
 constexpr int longestAnswer = 12;
 
@@ -27,6 +29,9 @@ struct LineRules {
 constexpr LineRules round1Rules{.round = 1, .fewestAnswers = 1, .mostAnswers = 1, .shortestAnswer = 6};
 constexpr LineRules round2Rules{.round = 2, .fewestAnswers = 3, .mostAnswers = 4, .shortestAnswer = 8};
 constexpr LineRules round3Rules{.round = 3, .fewestAnswers = 1, .mostAnswers = 1, .shortestAnswer = 10};
+// The game refuses a round with more answers than it has page dots for.
+static_assert(std::tuple_size_v<decltype(FinderDraft::round1)> <= mostAnswersPerRound);
+static_assert(std::max(round2Rules.mostAnswers, round3Rules.mostAnswers) <= mostAnswersPerRound);
 
 class DraftReader {
 public:

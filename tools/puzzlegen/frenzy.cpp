@@ -41,6 +41,9 @@ std::vector<Theme> readThemes(const Workshop& workshop) {
         if (words.size() != 4 || !std::ranges::all_of(words, isWord)) {
             throw std::runtime_error(fmt::format("not four words and a theme: {}", line));
         }
+        if (fields[1].size() > longestTheme) {
+            throw std::runtime_error(fmt::format("a theme longer than the game shows: {}", line));
+        }
         themes.push_back({fields[1], words});
     }
     return themes;

@@ -1,7 +1,11 @@
 #include "puzzlegen/frenzyFile.h"
 
-#include <algorithm>
+#include <fmt/core.h>
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "frenzy/frenzyPuzzle.h"
 #include "puzzlegen/letters.h"
 #include "state/gameTypes.h"
 
@@ -84,6 +88,10 @@ LetterGrid randomFrenzyGrid(Random& random) {
 }
 
 std::string frenzyFileText(const LetterGrid& letters, Words answers, const std::vector<Element>& extras) {
+    if (std::ssize(answers) > mostFrenzyAnswers) {
+        throw std::runtime_error(
+            fmt::format("a grid with {} answers, more than the game reads", answers.size()));
+    }
     std::ranges::sort(answers);
     Element lists{"Answers"};
     for (const int length : frenzyLengths) {
