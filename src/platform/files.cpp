@@ -7,12 +7,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
-#include <random>
 #include <utility>
 
 #include "platform/console.h"
+#include "platform/random.h"
 
 namespace glyphspin {
 namespace {
@@ -64,9 +65,13 @@ struct Temporary {
 /// A new file of our own. With O_EXCL nothing that already stands at the name is opened: neither a pipe,
 /// which would stop the game, nor a link, which would lead the write elsewhere.
 std::optional<Temporary> createTemporary(const std::filesystem::path& file) {
-    std::random_device tags;
+    // From the clock and the process, which cannot fail as a random device can. Two writes that come to the
+    // same name all the same only cost one of them another try.
+    const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    Random tags(now ^ static_cast<std::uint64_t>(getpid()) << 32);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::filesystem::path path = temporaryName(file, tags());
+        const auto tag = static_cast<std::uint32_t>(tags.fraction() * 0x1p32);
+        std::filesystem::path path = temporaryName(file, tag);
         Descriptor out(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
         if (out) return Temporary{std::move(path), std::move(out)};
         if (errno != EEXIST) break;
