@@ -42,6 +42,9 @@ public:
     int returnMPGamesCompleted() const;
     void incrementMPGameCompleted();
 
+    /// Whether the file of this name among the documents is one of this store's.
+    static bool ownsFile(std::string_view name);
+
 private:
     FileContents read(const PuzzleFile& file) const;
     PuzzleFile locate(const Collection& collection, ShortDate date) const;
