@@ -9,6 +9,35 @@
 #include "platform/sdl/window.h"
 #include "state/app.h"
 
+namespace {
+
+/// Plays until the window is closed. While another copy of the game has the documents, the window only says
+/// so, for a game started from the desktop has no console to read.
+int play(glyphspin::GameWindow& window, const glyphspin::Platform::Options& options) {
+    using namespace glyphspin;
+    Platform platform(window, options);
+    try {
+        platform.requireDocuments();
+    } catch (const FolderInUse& inUse) {
+        console(std::string("glyphspin: ") + inUse.what());
+        const Alert alert{
+            "Already Running",
+            "Glyphspin is already open with your games and settings. Carry on there, or close it "
+            "and start Glyphspin again.",
+            {"OK"}};
+        platform.alerts().show(platform.stage(), alert, [&window](int) { window.close(); });
+        window.run(platform);
+        return 1;
+    }
+    App app(platform);
+    registerScenes(app);
+    app.start();
+    window.run(platform);
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace glyphspin;
 
@@ -30,13 +59,7 @@ int main(int argc, char** argv) {
         if (!size.empty()) window.size = parseDisplaySize(size);
         requireResources(options.resources);
 
-        const auto backend = GameWindow::open(window);
-        Platform platform(*backend, options);
-        App app(platform);
-        registerScenes(app);
-        app.start();
-        backend->run(platform);
-        return 0;
+        return play(*GameWindow::open(window), options);
     } catch (const CLI::Success& helpOrVersion) {
         return commandLine.exit(helpOrVersion);
     } catch (const std::runtime_error& error) {

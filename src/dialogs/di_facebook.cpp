@@ -19,8 +19,6 @@ namespace {
 
 using namespace constants::dialogue;
 
-constexpr const char* graphicFile = "facebookgraphic.jpg";
-
 constexpr Millis placingDelay = 500;
 constexpr Millis secondCaptureDelay = 200;
 constexpr Millis fittingDelay = 400;
@@ -134,7 +132,7 @@ void FacebookDialog::centreGraphicOn(Point centre) {
 }
 
 void FacebookDialog::saveGraphicToDocsDirectory() {
-    if (platform().captureJpeg(*fbgraphic_, graphicFile)) graphicSaved_ = true;
+    if (platform().captureJpeg(*fbgraphic_, facebookgraphicfile)) graphicSaved_ = true;
 }
 
 void FacebookDialog::resizeGraphicForAvailableSpace() {
@@ -171,7 +169,7 @@ void FacebookDialog::upload() {
     if (!graphicSaved_) saveGraphicToDocsDirectory();
     if (!graphicSaved_) return uploadFailed({.problem = "The picture could not be saved"});
     const std::string message = trimLeadTrailSpaces(entryField_ ? entryField_->text() : editstr_);
-    network_.postPhoto(message, graphicFile, [this](const HttpResponse& response) {
+    network_.postPhoto(message, std::string(facebookgraphicfile), [this](const HttpResponse& response) {
         if (leaving()) return;
         if (!response.ok()) return uploadFailed(response);
         upDateInfoText("THIS GLYPHSPIN GRAPHIC HAS BEEN POSTED.");

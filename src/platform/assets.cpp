@@ -123,11 +123,13 @@ std::shared_ptr<Typeface> Assets::typeface(const TextStyle& style) {
     constexpr std::size_t recentlyUsed = 16;
     const std::string_view file = fontFile(style.font);
     const int pixelSize = std::max(1, static_cast<int>(std::lround(style.size * crispScale)));
-    std::weak_ptr<Typeface>& entry = typefaces_[{file, pixelSize}];
+    const std::pair key{file, pixelSize};
+    std::weak_ptr<Typeface>& entry = typefaces_[key];
     std::shared_ptr<Typeface> face = entry.lock();
-    if (!face && std::ranges::find(problems_, file) == problems_.end()) {
+    if (!face && !unopenedTypefaces_.contains(key)) {
         face = backend_.graphics().openTypeface(resources_.pathOf(file), pixelSize);
         entry = face;
+        if (!face) unopenedTypefaces_.insert(key);
     }
     if (!face) {
         report(file);

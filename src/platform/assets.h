@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,8 @@ private:
     /// The last few used, kept open though nothing shows them: text is measured again and again in one
     /// style, while a label shrinking to fit passes through many sizes that are never needed again.
     std::deque<std::shared_ptr<Typeface>> recentTypefaces_;
+    /// The font sizes that could not be opened, which are never tried again; the font's other sizes are.
+    std::set<std::pair<std::string_view, int>> unopenedTypefaces_;
     std::vector<std::string> problems_;
 };
 

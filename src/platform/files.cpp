@@ -2,17 +2,20 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
-#include <random>
+#include <tuple>
 #include <utility>
 
 #include "platform/console.h"
+#include "platform/random.h"
 
 namespace glyphspin {
 namespace {
@@ -31,6 +34,8 @@ public:
 
     explicit operator bool() const { return number_ >= 0; }
     int number() const { return number_; }
+    /// Hands the descriptor over, to be closed by whoever takes it.
+    int release() { return std::exchange(number_, -1); }
 
 private:
     int number_;
@@ -48,12 +53,17 @@ std::filesystem::path temporaryName(const std::filesystem::path& file, std::uint
     return fmt::format("{}.{:0{}x}{}", file.string(), tag, temporaryDigits, temporaryEnding);
 }
 
-bool isTemporaryName(std::string_view name) {
-    if (!name.ends_with(temporaryEnding)) return false;
+/// "save.txt" for "save.txt.0123abcd.tmp", and nothing for a name that no temporary file has.
+std::optional<std::string_view> fileOfTemporary(std::string_view name) {
+    if (!name.ends_with(temporaryEnding)) return std::nullopt;
     name.remove_suffix(temporaryEnding.size());
-    if (name.size() <= temporaryDigits + 1 || name[name.size() - temporaryDigits - 1] != '.') return false;
-    return std::ranges::all_of(name.substr(name.size() - temporaryDigits),
-                               [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    if (name.size() <= temporaryDigits + 1 || name[name.size() - temporaryDigits - 1] != '.')
+        return std::nullopt;
+    const bool tagged = std::ranges::all_of(name.substr(name.size() - temporaryDigits), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+    });
+    if (!tagged) return std::nullopt;
+    return name.substr(0, name.size() - temporaryDigits - 1);
 }
 
 struct Temporary {
@@ -64,9 +74,13 @@ struct Temporary {
 /// A new file of our own. With O_EXCL nothing that already stands at the name is opened: neither a pipe,
 /// which would stop the game, nor a link, which would lead the write elsewhere.
 std::optional<Temporary> createTemporary(const std::filesystem::path& file) {
-    std::random_device tags;
+    // From the clock and the process, which cannot fail as a random device can. Two writes that come to the
+    // same name all the same only cost one of them another try.
+    const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    Random tags(now ^ static_cast<std::uint64_t>(getpid()) << 32);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::filesystem::path path = temporaryName(file, tags());
+        const auto tag = static_cast<std::uint32_t>(tags.fraction() * 0x1p32);
+        std::filesystem::path path = temporaryName(file, tag);
         Descriptor out(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
         if (out) return Temporary{std::move(path), std::move(out)};
         if (errno != EEXIST) break;
@@ -122,19 +136,6 @@ bool replaceFile(const std::filesystem::path& file, std::string_view bytes) {
     return true;
 }
 
-void removeStaleTemporaries(const std::filesystem::path& folder) {
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::filesystem::path& path = entry->path();
-        // lstat, so that a link is judged as itself; unlink removes a link and never what it points at.
-        struct stat status {};
-        const bool ours =
-            lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid();
-        if (ours && isTemporaryName(path.filename().string())) unlink(path.c_str());
-    }
-}
-
 std::filesystem::path Folder::pathOf(std::string_view name) const {
     const std::filesystem::path relative = std::filesystem::path(name).lexically_normal();
     const bool outside = relative.empty() || relative.is_absolute() || *relative.begin() == "..";
@@ -156,6 +157,51 @@ bool Folder::replace(std::string_view name, std::string_view bytes) const {
 void Folder::remove(std::string_view name) const {
     std::error_code ignored;
     std::filesystem::remove(pathOf(name), ignored);
+}
+
+void Folder::removeStaleTemporaries(const std::function<bool(std::string_view name)>& isOurs) const {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(root_, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::filesystem::path& path = entry->path();
+        const std::string name = path.filename();
+        const std::optional<std::string_view> file = fileOfTemporary(name);
+        if (!file || !isOurs(*file)) continue;
+        // lstat, so that a link is judged as itself; unlink removes a link and never what it points at.
+        struct stat status {};
+        if (lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid())
+            unlink(path.c_str());
+    }
+}
+
+FolderHold::FolderHold(const std::filesystem::path& folder) : folder_(folder) {
+    // Without the folder every write fails and says so, and the game still plays.
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    // A pipe or a link at the name is replaced, as a write replaces them, so that the lock is on a file of
+    // our own and no other copy can start beside this one.
+    const std::filesystem::path file = folder / fileName;
+    struct stat status {};
+    if (lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) std::ignore = replaceFile(file, "");
+    // Reading is all that a lock needs, so a folder made read-only since is held all the same.
+    Descriptor lock(file, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+    const bool opened = lock && fstat(lock.number(), &status) == 0;
+    if (opened && S_ISREG(status.st_mode) && flock(lock.number(), LOCK_EX | LOCK_NB) == 0) {
+        lock_ = lock.release();
+        return;
+    }
+    const int problem = opened && !S_ISREG(status.st_mode) ? EINVAL : errno;
+    heldElsewhere_ = problem == EWOULDBLOCK;
+    if (!heldElsewhere_)
+        console(fmt::format("PROBLEM could not lock {}: {}", file.string(), std::strerror(problem)));
+}
+
+FolderHold::~FolderHold() {
+    if (lock_ >= 0) close(lock_);
+}
+
+void FolderHold::require() const {
+    if (heldElsewhere_) throw FolderInUse(folder_);
 }
 
 }  // namespace glyphspin

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -22,10 +24,6 @@ struct FileContents {
 /// The one way to write a file. Whatever happens, the file is afterwards either the old one or the new one.
 [[nodiscard]] bool replaceFile(const std::filesystem::path& file, std::string_view bytes);
 
-/// Removes what `replaceFile` left in the folder when it was stopped halfway: only regular files of ours,
-/// known by the temporary files' names.
-void removeStaleTemporaries(const std::filesystem::path& folder);
-
 /// The documents or the resources. Names are relative, and one that would lead outside names no file.
 class Folder {
 public:
@@ -40,8 +38,44 @@ public:
     bool replace(std::string_view name, std::string_view bytes) const;
     void remove(std::string_view name) const;
 
+    /// Removes what `replace` left when it was stopped halfway in writing a file that `isOurs` names: only
+    /// regular files of this user's, known by the temporary files' names. Only the folder's holder may, for
+    /// while another copy holds it such a file may be that copy's write under way.
+    void removeStaleTemporaries(const std::function<bool(std::string_view name)>& isOurs) const;
+
 private:
     std::filesystem::path root_;
+};
+
+/// Keeps every other copy of the game out of a folder, so that no two write over each other what each
+/// holds in memory. It locks a file of the folder, a lock that the system lets go of when the process ends,
+/// however it ends, and that no program started from the game takes with it.
+class FolderHold {
+public:
+    /// The file whose lock it is. It stays in the folder, empty.
+    static constexpr std::string_view fileName = "gly_running.lock";
+
+    /// Makes the folder if need be. Where there can be no lock, as in a folder that takes no files, it says
+    /// so on the console and holds nothing.
+    explicit FolderHold(const std::filesystem::path& folder);
+    ~FolderHold();
+    FolderHold(const FolderHold&) = delete;
+    FolderHold& operator=(const FolderHold&) = delete;
+
+    /// Throws FolderInUse while another holds the folder. Whatever would write there asks first.
+    void require() const;
+
+private:
+    std::filesystem::path folder_;
+    int lock_ = -1;
+    bool heldElsewhere_ = false;
+};
+
+/// Another copy of the game holds the folder.
+class FolderInUse : public std::runtime_error {
+public:
+    explicit FolderInUse(const std::filesystem::path& folder)
+        : std::runtime_error("the game is already running with the data in " + folder.string()) {}
 };
 
 }  // namespace glyphspin

@@ -12,6 +12,7 @@ Platform::Platform(Backend& backend, const Options& options)
       random(options.seed),
       assets(backend, resources),
       backend_(backend),
+      documentsHold_(options.documents),
       root_(*this),
       stage_(root_.add<Group>()),
       coverLayer_(root_.add<Group>()),
@@ -20,10 +21,6 @@ Platform::Platform(Backend& backend, const Options& options)
       alerts_(alertLayer_) {
     stage_.setReferencePoint(device.screen().centre());
     assets.setDisplayScale(displayScale());
-    // Without the folder every write fails and says so, and the game still plays.
-    std::error_code ignored;
-    std::filesystem::create_directories(options.documents, ignored);
-    removeStaleTemporaries(options.documents);
 }
 
 bool Platform::openURL(const std::string& address) {

@@ -38,6 +38,7 @@ public:
         std::uint64_t seed = 1;
     };
 
+    /// Holds the documents folder until it ends, unless another copy of the game holds it already.
     Platform(Backend& backend, const Options& options);
 
     const Device device;
@@ -64,6 +65,9 @@ public:
     bool openURL(const std::string& address);
     /// Writes what the object shows, on white, as a JPEG file of the documents.
     [[nodiscard]] bool captureJpeg(const DisplayObject& object, std::string_view name);
+    /// Throws FolderInUse while another copy of the game holds the documents. Whatever writes there asks
+    /// first, so that such a copy can still show why it cannot play.
+    void requireDocuments() const { documentsHold_.require(); }
     /// Gives the keyboard to a field, or with null closes it.
     void setKeyboardFocus(TextField* field);
     TextField* keyboardFocus() const;
@@ -101,6 +105,7 @@ private:
     Group& touchRoot() { return alerts().showing() ? alertLayer_ : stage(); }
 
     Backend& backend_;
+    FolderHold documentsHold_;
     double clock_ = 0;
     bool suspended_ = false;
     bool needsRedraw_ = true;

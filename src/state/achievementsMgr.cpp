@@ -1,5 +1,8 @@
 #include "state/achievementsMgr.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/console.h"
 #include "platform/platform.h"
 #include "platform/web/reachability.h"
@@ -15,6 +18,13 @@ namespace {
 constexpr int probeEvents = 4;
 constexpr std::string_view recordPrefix = "ach_";
 constexpr std::string_view queuePrefix = "pending_";
+
+constexpr std::string_view fileEnding = ".txt";
+
+/// One of a player's files: the record or the queue.
+std::string fileNameOf(std::string_view prefix, std::string_view playerId) {
+    return std::string(prefix) + stripAllButLettersNumbers(playerId) + std::string(fileEnding);
+}
 
 std::string_view leaderboardOf(GameMode mode) {
     if (mode == GameMode::Finder) return "grp.finder_points";
@@ -193,7 +203,16 @@ void AchievementsMgr::printNewAchievementsData(const Reports& reports) {
 }
 
 std::string AchievementsMgr::fileName(std::string_view prefix) const {
-    return std::string(prefix) + stripAllButLettersNumbers(player_->id) + ".txt";
+    return fileNameOf(prefix, player_->id);
+}
+
+bool AchievementsMgr::ownsFile(std::string_view name) {
+    return std::ranges::any_of(std::array{recordPrefix, queuePrefix}, [name](std::string_view prefix) {
+        if (!name.starts_with(prefix) || !name.ends_with(fileEnding)) return false;
+        const std::string_view id =
+            name.substr(prefix.size(), name.size() - prefix.size() - fileEnding.size());
+        return fileNameOf(prefix, id) == name;
+    });
 }
 
 bool AchievementsMgr::checkAndRestoreAllData() {

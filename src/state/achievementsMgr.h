@@ -51,6 +51,9 @@ public:
 
     static void printNewAchievementsData(const Reports& reports);
 
+    /// Whether the file of this name among the documents is some player's record or queue.
+    static bool ownsFile(std::string_view name);
+
 private:
     bool signedIn() const;
     /// Signed in and connected.

@@ -8,8 +8,10 @@
 #include "platform/picture.h"
 #include "platform/platform.h"
 #include "state/consoleFramed.h"
+#include "state/constants/dialogueFacebook.h"
 #include "state/constants/landing.h"
 #include "state/constants/screen.h"
+#include "state/highScoreMgr.h"
 #include "state/sceneNames.h"
 
 namespace glyphspin {
@@ -36,6 +38,12 @@ void printDeviceInfo(const Device& device, const ConstantsHolder& settled) {
                   dashes);
 }
 
+/// The platform, once it is sure that no other copy of the game writes to its documents.
+Platform& holdingDocuments(Platform& platform) {
+    platform.requireDocuments();
+    return platform;
+}
+
 }  // namespace
 
 void onSystemEvent(SystemEvent event) {
@@ -43,7 +51,7 @@ void onSystemEvent(SystemEvent event) {
 }
 
 App::App(Platform& host)
-    : platform(host),
+    : platform(holdingDocuments(host)),
       prefObject(platform.documents, prefVersion),
       player1(PlayerId::P1, prefObject),
       player2(PlayerId::P2, prefObject),
@@ -56,6 +64,8 @@ App::App(Platform& host)
       sounds(platform.assets, platform.audio(), prefObject),
       dictionary(platform.resources),
       root_(platform.stage().add<Group>()) {
+    // The platform holds the folder, so no other copy's write can be under way.
+    platform.documents.removeStaleTemporaries([this](std::string_view name) { return ownsFile(name); });
     prefObject.incrementTimesOpened();
     loadWordLists();
 }
@@ -82,6 +92,12 @@ ShortDate App::todayShortDate() const {
 
 void App::logEvent(std::string_view name) {
     if (flurry) flurry->logThis(name);
+}
+
+bool App::ownsFile(std::string_view name) const {
+    return prefObject.ownsFile(name) || saveObject.ownsFile(name) || ContentMgr::ownsFile(name) ||
+           HighScoreMgr::ownsFile(name) || AchievementsMgr::ownsFile(name) ||
+           name == constants::dialogue::facebookgraphicfile || name == FolderHold::fileName;
 }
 
 void App::loadWordLists() {

@@ -25,10 +25,11 @@ enum class SystemEvent;
 /// Nothing is saved when the game is suspended or ends: the game screens save after every word instead.
 void onSystemEvent(SystemEvent event);
 
-/// The objects that the whole game shares. Making it counts a launch, reads every store, loads the sounds
-/// and begins to load the word lists, one on every frame.
+/// The objects that the whole game shares. Making it counts a launch, reads every store, removes what a write
+/// cut short left of their files, loads the sounds and begins to load the word lists, one on every frame.
 class App {
 public:
+    /// Throws FolderInUse, having done nothing, while another copy of the game holds the documents.
     explicit App(Platform& host);
     ~App();
     App(const App&) = delete;
@@ -63,6 +64,8 @@ public:
     Dictionary dictionary;
 
 private:
+    /// Whether the game writes a file of this name among the documents.
+    bool ownsFile(std::string_view name) const;
     void loadWordLists();
     void showSplashThenLanding();
     ShortDate recordFirstPlayDate();

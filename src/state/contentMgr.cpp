@@ -99,6 +99,12 @@ bool ContentMgr::incrementMPGameCompleted() {
     return written;
 }
 
+bool ContentMgr::ownsFile(std::string_view name) {
+    return name == listCopyFile || name == counterFile ||
+           std::ranges::any_of(allCollections,
+                               [name](const Collection& each) { return progressFileName(each) == name; });
+}
+
 FileContents ContentMgr::read(const PuzzleFile& file) const {
     if (file.indirectory == Directory::Bad) return {std::nullopt, "No such folder"};
     return (file.indirectory == Directory::Documents ? documents_ : resources_).read(file.filename);

@@ -43,6 +43,9 @@ public:
     /// Whether the new count reached its file.
     bool incrementMPGameCompleted();
 
+    /// Whether the file of this name among the documents is one of this store's.
+    static bool ownsFile(std::string_view name);
+
 private:
     FileContents read(const PuzzleFile& file) const;
     PuzzleFile locate(const Collection& collection, ShortDate date) const;

@@ -114,6 +114,10 @@ std::vector<HighScoreEntry> HighScoreMgr::best(GameMode mode, std::size_t count)
     return found;
 }
 
+bool HighScoreMgr::ownsFile(std::string_view name) {
+    return name == writeFileName;
+}
+
 void HighScoreMgr::wipeAllHighScores() {
     documents_.remove(writeFileName);
     readParseHSFile();

@@ -40,6 +40,9 @@ public:
 
     void wipeAllHighScores();
 
+    /// Whether the file of this name among the documents is this store's.
+    static bool ownsFile(std::string_view name);
+
 private:
     /// `occasion` heads what the console is told when the file gives no entry.
     void readParseHSFile(std::string_view occasion = {});

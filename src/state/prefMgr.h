@@ -94,6 +94,9 @@ public:
 
     void printPrefs() const;
 
+    /// Whether the file of this name among the documents is this store's.
+    bool ownsFile(std::string_view name) const { return name == fileName_; }
+
 private:
     bool restore();
     bool adopt(std::string_view name, std::string_view text);

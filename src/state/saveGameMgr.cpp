@@ -52,6 +52,10 @@ SaveGameMgr::SaveGameMgr(Folder documents, std::string_view version)
     }
 }
 
+bool SaveGameMgr::ownsFile(std::string_view name) const {
+    return std::ranges::any_of(slots_, [name](const SaveSlot& slot) { return slot.fileName() == name; });
+}
+
 void SaveGameMgr::saveMPGame(GameMode mode, const MPGameSave& save) {
     put({mode, GameSubtype::None, save,
          seatNames(mode, [&](PlayerId seat) { return save.players[seat].pname; })});

@@ -42,6 +42,9 @@ public:
     /// Whether the last save or wipe reached its file; true until one has been tried.
     bool lastWriteSucceeded() const { return lastWriteSucceeded_; }
 
+    /// Whether the file of this name among the documents is one of the slots'.
+    bool ownsFile(std::string_view name) const;
+
 private:
     /// Null when the slot is empty, or there is none.
     const SaveSlot* savedSlot(GameMode mode, GameSubtype subtype) const;

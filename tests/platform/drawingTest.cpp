@@ -169,6 +169,8 @@ public:
 
     int open() const { return *open_; }
     int opened() const { return opened_; }
+    /// Fails to open the font at this size.
+    void refuse(int pixelSize) { refused_ = pixelSize; }
 
     Graphics& graphics() override { return *this; }
 
@@ -183,8 +185,9 @@ private:
     std::size_t textureBytes() const override { return 0; }
 
     std::shared_ptr<Typeface> openTypeface(const std::filesystem::path& file, int pixelSize) override {
-        const std::shared_ptr<Typeface> face = real().openTypeface(file, pixelSize);
         ++opened_;
+        if (pixelSize == refused_) return nullptr;
+        const std::shared_ptr<Typeface> face = real().openTypeface(file, pixelSize);
         ++*open_;
         // Owned by the real one, and counted out when the last holder lets go.
         return {face.get(), [face, open = open_](Typeface*) { --*open; }};
@@ -192,6 +195,7 @@ private:
 
     std::shared_ptr<int> open_ = std::make_shared<int>(0);
     int opened_ = 0;
+    int refused_ = 0;
 };
 
 TEST(Drawing, KeepsOnlyTheFontSizesInUseOpen) {
@@ -217,6 +221,22 @@ TEST(Drawing, KeepsOnlyTheFontSizesInUseOpen) {
     platform.stage().add<Label>("Shown again", style);
     EXPECT_EQ(backend.opened(), opened);
     EXPECT_EQ(platform.assets.measure("Shown", style), shown.stageBounds().size());
+}
+
+TEST(Drawing, AFontSizeThatCannotBeOpenedCostsOnlyThatSize) {
+    const TempFolder documents;
+    FontCountingBackend backend;
+    Platform platform(backend, {documents.path(), resourcesFolder()});
+    const TextStyle lost{.size = 20};
+    backend.refuse(static_cast<int>(lost.size * crispScale));
+
+    EXPECT_EQ(platform.assets.measure("Lost", lost), Size{});
+    EXPECT_GT(platform.assets.measure("Kept", TextStyle{.size = 21}).width, 0);
+    EXPECT_THAT(platform.assets.problems(), ElementsAre(fontFile(lost.font)));
+    // Nor is the lost size tried again at every measure.
+    const int opened = backend.opened();
+    EXPECT_EQ(platform.assets.measure("Lost", lost), Size{});
+    EXPECT_EQ(backend.opened(), opened);
 }
 
 TEST(Drawing, LabelsAlignShrinkAndSurviveBadText) {

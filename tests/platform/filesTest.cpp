@@ -1,16 +1,18 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <csignal>
+#include <set>
 
 #include "platform/files.h"
 #include "platform/utf8.h"
 #include "support/child.h"
 #include "support/folders.h"
-#include "support/harness.h"
 #include "support/obstacles.h"
 
 namespace glyphspin::test {
@@ -83,7 +85,7 @@ TEST(Files, NothingAtTheFilesNameOrBesideItStopsOrTurnsAWrite) {
     }
 }
 
-TEST(Files, ALaunchRemovesTheTemporaryFilesOfAWriteCutShortAndNothingElse) {
+TEST(Files, TheSweepRemovesOnlyTheTemporaryFilesThatAWriteOfOursCutShortLeft) {
     const TempFolder temp;
     const Outside outside;
     Child child([&](const Child::Tell&) {
@@ -98,12 +100,40 @@ TEST(Files, ALaunchRemovesTheTemporaryFilesOfAWriteCutShortAndNothingElse) {
     fs::create_symlink(outside.file, temp.path() / ("link.txt" + ending));
     fs::create_directory(temp.path() / ("folder.txt" + ending));
     mkfifo((temp.path() / ("pipe.txt" + ending)).c_str(), 0600);
+    // Another program's, named as ours are.
+    ASSERT_TRUE(replaceFile(temp.path() / ("notes.txt" + ending), "theirs"));
     ASSERT_TRUE(replaceFile(temp.path() / "notes.tmp", "mine"));
 
-    const Harness launch({.documents = temp.path()});
-    EXPECT_THAT(namesIn(temp.path()), testing::ElementsAre("folder.txt" + ending, "link.txt" + ending,
-                                                           "notes.tmp", "pipe.txt" + ending));
+    const std::set<std::string, std::less<>> ours{"save.txt", "link.txt", "folder.txt", "pipe.txt"};
+    Folder(temp.path()).removeStaleTemporaries([&](std::string_view name) { return ours.contains(name); });
+    EXPECT_THAT(namesIn(temp.path()),
+                testing::ElementsAre("folder.txt" + ending, "link.txt" + ending, "notes.tmp",
+                                     "notes.txt" + ending, "pipe.txt" + ending));
     EXPECT_TRUE(outside.untouched());
+}
+
+TEST(Files, AFolderIsHeldByOneHolderAtATimeUntilItEnds) {
+    const TempFolder temp;
+    const TempFolder other;
+    const fs::path folder = temp.path() / "documents";
+    pid_t started = 0;
+    {
+        const FolderHold held(folder);
+        EXPECT_NO_THROW(held.require());
+        EXPECT_THROW(FolderHold(folder).require(), FolderInUse);
+        const FolderHold beside(other.path());
+        EXPECT_NO_THROW(beside.require());
+
+        std::string program = "sleep";
+        std::string seconds = "60";
+        const std::array<char*, 3> arguments{program.data(), seconds.data(), nullptr};
+        ASSERT_EQ(posix_spawnp(&started, program.c_str(), nullptr, nullptr, arguments.data(), environ), 0);
+    }
+    // A program that the holder started, as the game starts a browser, lives on and holds nothing.
+    EXPECT_NO_THROW(FolderHold(folder).require());
+    kill(started, SIGKILL);
+    waitpid(started, nullptr, 0);
+    EXPECT_THAT(namesIn(folder), testing::ElementsAre(FolderHold::fileName));
 }
 
 TEST(Files, AWriteThatRunsOutOfRoomLeavesTheOldFile) {

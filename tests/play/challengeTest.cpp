@@ -104,23 +104,26 @@ TEST(Challenge, FewerWordsThanTheAuthorsWin) {
 }
 
 TEST(Challenge, ASaveWhoseWordsAreNotOnItsPuzzleIsRefusedAndKept) {
-    BigBoardGame game;
-    const PlacedWord& fits = game.puzzle.across[0];
-    const ChallengeRecord words{.words = {{fits.word, fits.squares}, {"ZZZZZZ", fits.squares}}};
-    const ChallengeGameSave save{{"puzzles/glychallenge120101.xml", Directory::Resource},
+    const TempFolder documents;
+    std::optional<ChallengeGameSave> save;
+    {
+        BigBoardGame game({.documents = documents.path()});
+        const PlacedWord& fits = game.puzzle.across[0];
+        const ChallengeRecord words{.words = {{fits.word, fits.squares}, {"ZZZZZZ", fits.squares}}};
+        save = ChallengeGameSave{{"puzzles/glychallenge120101.xml", Directory::Resource},
                                  {PlayerId::P1, "Ann", words}};
-    game.app().saveObject.saveChallengeGame(GameSubtype::Essential, save);
-    game.enter(mode);
-    game.waitForButton("resumeBtn");
-    game.press("resumeBtn");
+        game.app().saveObject.saveChallengeGame(GameSubtype::Essential, *save);
+        game.enter(mode);
+        game.waitForButton("resumeBtn");
+        game.press("resumeBtn");
 
-    ASSERT_TRUE(game.peek().alert);
-    EXPECT_EQ(game.peek().alert->title, "LOADING PROBLEM");
-    EXPECT_THAT(game.peek().alert->message, HasSubstr("FILE:puzzles/glychallenge120101.xml"));
-    game.platform.alerts().choose(1);
-    game.waitForScene(scene::landingscreen);
-
-    BigBoardGame relaunched({.documents = game.documentsFolder()});
+        ASSERT_TRUE(game.peek().alert);
+        EXPECT_EQ(game.peek().alert->title, "LOADING PROBLEM");
+        EXPECT_THAT(game.peek().alert->message, HasSubstr("FILE:puzzles/glychallenge120101.xml"));
+        game.platform.alerts().choose(1);
+        game.waitForScene(scene::landingscreen);
+    }
+    BigBoardGame relaunched({.documents = documents.path()});
     EXPECT_EQ(relaunched.app().saveObject.returnSavedChallengeData(GameSubtype::Essential), save);
 }
 

@@ -86,8 +86,8 @@ TEST_F(StartUp, TheSplashCoversTheScreenForTwoSeconds) {
 TEST_F(StartUp, TheFirstLaunchWritesEveryFileAndTheSecondKeepsThem) {
     fillEveryStore();
     auto before = allFiles();
-    // The preferences, 13 slots, 10 collections, their list, the counter and the high scores.
-    EXPECT_THAT(before, SizeIs(27));
+    // The preferences, 13 slots, 10 collections, their list, the counter, the high scores and the lock.
+    EXPECT_THAT(before, SizeIs(28));
 
     const AppHarness game(on({2013, 2, 20}));
     game.app().start();
@@ -102,8 +102,8 @@ TEST_F(StartUp, TheFirstLaunchWritesEveryFileAndTheSecondKeepsThem) {
 TEST_F(StartUp, NothingAtAFilesNameOrBesideItStopsOrTurnsTheGamesWrites) {
     writeEveryKindOfFile(temp.path());
     const auto written = allFiles();
-    // The stores' 27, the two of the achievements, and the picture.
-    ASSERT_THAT(written, SizeIs(30));
+    // The stores' 27, the lock, the two of the achievements, and the picture.
+    ASSERT_THAT(written, SizeIs(31));
 
     enum class Kind { Pipe, Link, Folder };
     const std::pair<std::string_view, Kind> cases[] = {
@@ -141,6 +141,22 @@ TEST_F(StartUp, NothingAtAFilesNameOrBesideItStopsOrTurnsTheGamesWrites) {
             EXPECT_TRUE(readFile(hostile.path() / name).text == text) << name;
         }
     }
+}
+
+TEST_F(StartUp, ALaunchRemovesWhatWritesCutShortLeftOfItsOwnFilesAndNothingElse) {
+    writeEveryKindOfFile(temp.path());
+    const auto written = allFiles();
+    const std::string leftover = ".0123abcd.tmp";
+    for (const auto& [name, text] : written) ASSERT_TRUE(documents.replace(name + leftover, "cut short"));
+    const std::string others[] = {"notes.deadbeef.tmp", "notes.txt" + leftover,
+                                  // Near the game's own names, but none that it writes.
+                                  prefFile + ".tmp", "HS_Glyphspin_A.txt.0123ABCD.tmp",
+                                  "ach_G123.json" + leftover, "pending_G-123.txt" + leftover};
+    for (const std::string& name : others) ASSERT_TRUE(documents.replace(name, "theirs"));
+
+    const AppHarness game(on());
+    for (const auto& [name, text] : written) EXPECT_FALSE(documents.exists(name + leftover)) << name;
+    for (const std::string& name : others) EXPECT_EQ(textOfFile(name), "theirs") << name;
 }
 
 TEST_F(StartUp, ADamagedFileCostsNoOtherItsData) {

@@ -46,8 +46,9 @@ TEST_P(SavedGamesTest, AKilledGameResumesAtItsLastWordOrTheOneBefore) {
             }
             pause();
         });
-        // With no step told, the kill falls among the writes of the very first launch.
-        while (steps == 0 && fs::is_empty(documents.path())) std::this_thread::yield();
+        // With no step told, the kill falls among the writes of the very first launch, which follow its lock.
+        while (steps == 0 && std::distance(fs::directory_iterator(documents.path()), {}) < 2)
+            std::this_thread::yield();
         child.listen(steps);
         std::this_thread::sleep_for(std::chrono::microseconds(random.between(0, 3000)));
         child.kill();

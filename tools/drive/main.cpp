@@ -8,6 +8,26 @@
 #include "platform/launch.h"
 #include "state/dates.h"
 
+namespace {
+
+/// Answers each line of the input, unless another copy of the game already has the documents.
+int play(const glyphspin::drive::Options& options) {
+    using namespace glyphspin;
+    try {
+        drive::Driver game(options);
+        for (std::string line; std::getline(std::cin, line);) {
+            if (line.ends_with('\r')) line.pop_back();
+            std::cout << drive::execute(game, line) << std::endl;
+        }
+        return 0;
+    } catch (const FolderInUse& inUse) {
+        console(std::string("glyphspin-drive: ") + inUse.what());
+        return 1;
+    }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace glyphspin;
 
@@ -38,10 +58,5 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    drive::Driver game(options);
-    for (std::string line; std::getline(std::cin, line);) {
-        if (line.ends_with('\r')) line.pop_back();
-        std::cout << drive::execute(game, line) << std::endl;
-    }
-    return 0;
+    return play(options);
 }

@@ -91,6 +91,8 @@ public:
         platform.sendSystemEvent(SystemEvent::ApplicationExit);
     }
 
+    void close() override { closed_ = true; }
+
     Graphics& graphics() override { return graphics_; }
     Audio& audio() override { return audio_; }
     LocalTime localTime() const override { return systemLocalTime(); }

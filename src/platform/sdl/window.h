@@ -28,6 +28,8 @@ public:
     /// Runs the game until the window is closed, at 60 frames a second while anything moves or waits to
     /// happen, and otherwise waiting for the next event.
     virtual void run(Platform& platform) = 0;
+    /// Ends `run` once the frame under way is over.
+    virtual void close() = 0;
 };
 
 }  // namespace glyphspin

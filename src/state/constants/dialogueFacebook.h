@@ -19,6 +19,8 @@ inline constexpr Box facebookentryrect{20, 80, 280, 60};
 /// Where the picture is first placed, and the room that it is then fitted into.
 inline constexpr Point facebookgraphicpt{160, 284};
 inline constexpr Box facebookgraphicrect{20, 212, 280, 140};
+/// The picture to post, as it is written among the documents.
+inline constexpr std::string_view facebookgraphicfile = "facebookgraphic.jpg";
 inline constexpr Point facebookinstructpt{160, 388};
 inline constexpr float facebookinstructwidth = 290;
 
