@@ -221,8 +221,7 @@ void peakMemoryOverAllModes(benchmark::State& state) {
 void cleanDeal(benchmark::State& state) {
     const Folder resources(resourcesFolder());
     const auto faces = readCardFaces(resources.read("puzzles/glyphspin_boards.xml").text.value_or(""));
-    const auto offGrid =
-        OffGridWords::fromText(resources.read(std::string(offGridWordsFile)).text.value_or(""));
+    const auto offGrid = OffGridWords::read(resources);
     if (!faces || !offGrid) return state.SkipWithError("the resources are unreadable");
     Random random(1);
     int draws = 0;

@@ -58,15 +58,8 @@ bool BigBoardScreen<Base>::loadBoardXML(std::optional<CardOrder> order) {
 
 template <class Base>
 std::optional<CardOrder> BigBoardScreen<Base>::dealCleanBoard(const CardFaces& faces) {
-    if (!offGrid_) {
-        const std::string path(offGridWordsFile);
-        const std::optional<std::string> text = readBoardFile(this->platform().resources, path);
-        offGrid_ = text ? OffGridWords::fromText(*text) : std::nullopt;
-        if (!offGrid_) {
-            if (text) consoleFramed("Unreadable word list File:" + path, 40);
-            return std::nullopt;
-        }
-    }
+    if (!offGrid_) offGrid_ = OffGridWords::read(this->platform().resources);
+    if (!offGrid_) return std::nullopt;
     const std::optional<CleanDeal> deal = dealCleanCards(faces, *offGrid_, this->platform().random);
     if (!deal) consoleFramed("No deal of the cards keeps every line clean", 40);
     return deal ? std::optional(deal->order) : std::nullopt;

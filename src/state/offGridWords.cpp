@@ -1,8 +1,11 @@
 #include "state/offGridWords.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <utility>
 
+#include "platform/console.h"
 #include "state/textUtils.h"
 
 namespace glyphspin {
@@ -18,6 +21,13 @@ std::string listLine(const std::vector<std::string>& words) {
     std::string line = ",";
     for (const std::string& word : words) line += word + ',';
     return line + '\n';
+}
+
+/// rot13 both scrambles and unscrambles.
+std::vector<std::string> scrambled(const std::vector<std::string>& words) {
+    std::vector<std::string> turned;
+    std::ranges::transform(words, std::back_inserter(turned), rot13);
+    return turned;
 }
 
 /// None unless every piece between the commas is a word in capitals.
@@ -50,19 +60,26 @@ OffGridWords::OffGridWords(std::vector<std::string> words, std::vector<std::stri
 }
 
 std::string OffGridWords::text() const {
-    std::vector<std::string> scrambled;
-    std::ranges::transform(words_, std::back_inserter(scrambled), rot13);
-    return listLine(scrambled) + listLine(pardons_);
+    return listLine(scrambled(words_)) + listLine(scrambled(pardons_));
 }
 
 std::optional<OffGridWords> OffGridWords::fromText(std::string_view text) {
     const std::vector<std::string> lines = split(text, '\n');
     if (lines.size() != 2) return std::nullopt;
-    auto scrambled = wordsOfLine(lines[0]);
+    auto words = wordsOfLine(lines[0]);
     auto pardons = wordsOfLine(lines[1]);
-    if (!scrambled || scrambled->empty() || !pardons) return std::nullopt;
-    std::ranges::transform(*scrambled, scrambled->begin(), rot13);
-    return OffGridWords(std::move(*scrambled), std::move(*pardons), 0);
+    if (!words || words->empty() || !pardons) return std::nullopt;
+    return OffGridWords(scrambled(*words), scrambled(*pardons), 0);
+}
+
+std::optional<OffGridWords> OffGridWords::read(const Folder& resources) {
+    const FileContents file = resources.read(offGridWordsFile);
+    std::optional<OffGridWords> read = file.text ? fromText(*file.text) : std::nullopt;
+    if (!read) {
+        console(fmt::format("PROBLEM the words kept off grids are unreadable in {}: {}", offGridWordsFile,
+                            file.text ? "not a list of words" : file.error));
+    }
+    return read;
 }
 
 bool OffGridWords::isPardon(std::string_view word) const {

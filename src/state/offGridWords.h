@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
 #include "state/wordTree.h"
 
 namespace glyphspin {
@@ -19,13 +20,19 @@ public:
     /// ones that can excuse it (ARSE inside PARSE).
     OffGridWords(std::vector<std::string> words, const std::vector<std::string>& commonWords);
 
-    /// The form that the resources carry: the words, scrambled as their sources are, then the common words
-    /// that hold one, each list on a line of its own with a comma before and after every word.
+    /// The form that the resources carry: the words, then the common words that hold one, each list on a
+    /// line of its own with a comma before and after every word, and both scrambled as their sources are, so
+    /// that nobody meets them by accident.
     std::string text() const;
     /// None unless the text is in that form.
     static std::optional<OffGridWords> fromText(std::string_view text);
+    /// Reads them from the game's resources, for the game, the puzzle generator and the tests alike. None,
+    /// and a line on the console, when the file is missing or not in the form that text() writes.
+    static std::optional<OffGridWords> read(const Folder& resources);
 
     const std::vector<std::string>& words() const { return words_; }
+    /// The common words that may excuse one.
+    const std::vector<std::string>& pardons() const { return pardons_; }
 
     /// Whether letters read in this order spell an off-grid word, other than inside a longer common word that
     /// the same reading spells.

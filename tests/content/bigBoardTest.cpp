@@ -133,8 +133,7 @@ TEST(ShippedCards, HaveThePlayableMixOfEnglishLetters) {
 // worked out here. Whichever way up the board is turned, its lines are these.
 TEST(ShippedCards, AreDealtOnlyOnBoardsOnWhichNoLineSpellsAnOffGridWord) {
     const CardFaces faces = shippedFaces();
-    const auto offGrid =
-        OffGridWords::fromText(readFile(resourcesFolder() / offGridWordsFile).text.value_or(""));
+    const auto offGrid = OffGridWords::read(Folder(resourcesFolder()));
     ASSERT_TRUE(offGrid);
     EXPECT_EQ(offGrid->text(), vocabulary().offGrid().text());
 

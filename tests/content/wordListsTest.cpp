@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "state/textUtils.h"
 #include "support/folders.h"
+#include "wordlists/disguises.h"
 
 namespace glyphspin::test {
 namespace {
@@ -228,6 +229,63 @@ TEST(WordLists, KeepObsceneAcronymsAndSlangOffGridsAndWordsWithARudeSenseOutOfHi
     for (const char* word : {"APRON", "PRONE", "MUSTARD", "TARDY", "SAVAGE", "VAGUE"}) {
         EXPECT_TRUE(vocabulary().isCommon(word)) << word;
         EXPECT_FALSE(vocabulary().offGrid().offends(word)) << word;
+    }
+}
+
+TEST(WordLists, DisguiseARudeWordAsTextsAndTheWebSpellIt) {
+    // Scrambled: a rude word, one of its disguises, and whether the rule makes that disguise.
+    const struct {
+        const char* word;
+        const char* form;
+        bool made;
+    } cases[] = {
+        {"shpx", "spx", true},      // vowels dropped
+        {"fuvg", "fug", true},      // vowels dropped
+        {"chffl", "chfl", true},    // a doubled letter dropped
+        {"shpx", "cuhpx", true},    // PH for F
+        {"phag", "xhag", true},     // K for a hard C
+        {"pbpx", "xbpx", true},     // K for a hard C, but not for the C of CK
+        {"shpx", "shx", true},      // K for CK
+        {"shpx", "shd", true},      // Q for CK
+        {"shpx", "shk", true},      // X for CK
+        {"qvpxf", "qvk", true},     // X for CKS
+        {"avttre", "avttn", true},  // A for a last ER
+        {"fcvpr", "fcvxr", false},  // the C before E is soft
+        {"shpx", "shpx", false},    // not the word itself
+        {"shpx", "sx", false},      // two letters say nothing
+    };
+    for (const auto& [word, form, made] : cases) {
+        const auto forms = wordlists::disguisesOf(unscrambled(word));
+        EXPECT_EQ(std::ranges::binary_search(forms, unscrambled(form)), made) << word << " " << form;
+    }
+}
+
+TEST(WordLists, KeepTheDisguisesOffGridsOnceEachWasReviewed) {
+    // Every disguise of a slur or obscenity is a word, kept off grids, or left on them by the review.
+    EXPECT_EQ(wordlists::disguisesToReview(vocabulary()), std::vector<std::string>{});
+    // Disguised, clipped and blended forms, acronyms and slang, alone and as they stood on shipped grids.
+    for (const char* scrambled : {"zbsb", "xhag", "crqb", "zbat", "spx", "tsl", "spxrsf", "spxrq"})
+        EXPECT_TRUE(vocabulary().offGrid().offends(unscrambled(scrambled))) << scrambled;
+    // Plain words that the rule must not catch, some of them holding a disguise.
+    for (const char* word :
+         {"FACT", "NUN", "SHUT", "SHOT", "DUCK", "AMONG", "MONGOOSE", "TORPEDO", "SPICES"}) {
+        EXPECT_TRUE(vocabulary().isWord(word)) << word;
+        EXPECT_FALSE(vocabulary().offGrid().offends(word)) << word;
+    }
+}
+
+TEST(WordLists, ExcuseAnOffGridWordOnlyInsideAWordThatIsNotRudeItself) {
+    ASSERT_FALSE(vocabulary().offGrid().pardons().empty());
+    for (const std::string& pardon : vocabulary().offGrid().pardons())
+        EXPECT_TRUE(vocabulary().isFit(pardon)) << pardon;
+    // No common word that reads as a plural or other form of an off-grid word excuses it, but those that a
+    // review found plain.
+    EXPECT_EQ(vocabulary().suspectPardons(), std::vector<std::string>{});
+    // Scrambled: forms of off-grid words, and rude compounds and readings, each of them once an excuse.
+    for (const char* scrambled : {"nahfrf", "chffvrfg", "wnpxnff", "wnpxnffrf", "phzzvat"}) {
+        EXPECT_FALSE(std::ranges::binary_search(vocabulary().offGrid().pardons(), unscrambled(scrambled)))
+            << scrambled;
+        EXPECT_TRUE(vocabulary().offGrid().offends(unscrambled(scrambled))) << scrambled;
     }
 }
 

@@ -21,8 +21,7 @@ bool hasSave(BigBoardGame& game, GameMode mode) {
 
 /// The readings of the board shown that spell a word kept off boards.
 std::vector<std::string> offGridReadings(BigBoardGame& game) {
-    const auto offGrid =
-        OffGridWords::fromText(game.platform.resources.read(std::string(offGridWordsFile)).text.value_or(""));
+    const auto offGrid = OffGridWords::read(game.platform.resources);
     std::vector<std::string> found{"the word list is unreadable"};
     if (!offGrid) return found;
     found.clear();

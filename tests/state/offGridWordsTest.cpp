@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "state/offGridWords.h"
+#include "support/folders.h"
 
 namespace glyphspin::test {
 namespace {
@@ -25,7 +28,8 @@ TEST(OffGridWords, FindAWordEitherWayButInsideACommonWordThatHoldsIt) {
 }
 
 TEST(OffGridWords, ShipScrambledWithOnlyTheCommonWordsThatCanExcuseOne) {
-    EXPECT_EQ(rats.text(), ",ENG,\n,CRATER,PIRATE,\n");
+    // Both lines scrambled: CRATER and PIRATE.
+    EXPECT_EQ(rats.text(), ",ENG,\n,PENGRE,CVENGR,\n");
     const auto read = OffGridWords::fromText(rats.text());
     ASSERT_TRUE(read);
     EXPECT_EQ(read->text(), rats.text());
@@ -41,6 +45,19 @@ TEST(OffGridWords, ReadNothingFromATextOfAnotherForm) {
         EXPECT_FALSE(OffGridWords::fromText(text)) << text;
     }
     EXPECT_TRUE(OffGridWords::fromText(",ENG,\n,\n"));
+}
+
+TEST(OffGridWords, AreReadFromTheResourcesOrNotAtAll) {
+    const TempFolder temp;
+    const Folder resources(temp.path());
+    EXPECT_FALSE(OffGridWords::read(resources));
+    std::filesystem::create_directories(temp.path() / "dictionary");
+    ASSERT_TRUE(resources.replace(offGridWordsFile, ",ENG,\nCRATER\n"));
+    EXPECT_FALSE(OffGridWords::read(resources));
+    ASSERT_TRUE(resources.replace(offGridWordsFile, rats.text()));
+    const auto read = OffGridWords::read(resources);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->text(), rats.text());
 }
 
 }  // namespace

@@ -12,16 +12,21 @@ int main(int argc, char** argv) try {
     for (const Family& family : families) names.emplace_back(family.name);
     std::filesystem::path content = GLYPHSPIN_SOURCES "/content";
     std::filesystem::path puzzles = GLYPHSPIN_SOURCES "/puzzles";
+    std::filesystem::path resources = GLYPHSPIN_RESOURCES;
     std::string only;
 
     CLI::App cli("Makes Glyphspin's puzzle files. The same content always gives the same files.");
     cli.add_option("--content", content, "The hand-written sources")->check(CLI::ExistingDirectory);
     cli.add_option("--out", puzzles, "Where to write the puzzles");
+    cli.add_option("--resources", resources, "The game's resources, for the words kept off grids")
+        ->check(CLI::ExistingDirectory);
     cli.add_option("--only", only, "Make one family of files")->check(CLI::IsMember(names));
     CLI11_PARSE(cli, argc, argv);
 
+    auto offGrid = glyphspin::OffGridWords::read(glyphspin::Folder(resources));
+    if (!offGrid) return 1;
     std::filesystem::create_directories(puzzles);
-    const Workshop workshop{content, puzzles};
+    const Workshop workshop{content, puzzles, {}, std::move(*offGrid)};
     for (const Family& family : families) {
         if (only.empty() || only == family.name) family.make(workshop);
     }

@@ -24,7 +24,7 @@ void Workshop::write(std::string_view name, std::string_view text) const {
 }
 
 int Workshop::offencesOn(const LetterGrid& letters) const {
-    const auto offends = [this](const std::string& line) { return words.offGrid().offends(line); };
+    const auto offends = [this](const std::string& line) { return offGrid.offends(line); };
     return static_cast<int>(std::ranges::count_if(letters.straightLines(), offends));
 }
 

@@ -8,6 +8,7 @@
 #include "board/letterGrid.h"
 #include "platform/random.h"
 #include "puzzlegen/collections.h"
+#include "state/offGridWords.h"
 #include "wordlists/wordLists.h"
 
 namespace glyphspin::puzzlegen {
@@ -19,6 +20,8 @@ struct Workshop {
     std::filesystem::path contentFolder;
     std::filesystem::path puzzlesFolder;
     wordlists::WordLists words;
+    /// As the game reads them from its resources, so that the two cannot judge a line differently.
+    OffGridWords offGrid;
 
     /// The lines of a hand-written file, without the empty ones and those that begin with "#".
     std::vector<std::string> contentLines(std::string_view name) const;

@@ -25,14 +25,13 @@ bool isPlainWord(std::string_view word) {
     return !word.empty() && std::ranges::all_of(word, isLetter);
 }
 
-// The packages' files are larger than any file of the game's, so they are read without readFile's limit.
+}  // namespace
+
 std::ifstream openPackageFile(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) throw std::runtime_error("cannot read " + file.string());
     return in;
 }
-
-}  // namespace
 
 std::vector<Frequency> subtlexWords(const std::filesystem::path& index) {
     auto in = openPackageFile(index);

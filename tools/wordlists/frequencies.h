@@ -1,10 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 namespace glyphspin::wordlists {
+
+/// A file of an npm package. They are larger than any file of the game's, so they are read without
+/// readFile's limit. Throws std::runtime_error when the file cannot be opened.
+std::ifstream openPackageFile(const std::filesystem::path& file);
 
 /// A word of a frequency list, in lower case, and the number of times it occurs.
 struct Frequency {

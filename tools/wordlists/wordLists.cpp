@@ -270,6 +270,34 @@ std::string stemOf(const std::string& entry) {
     return entry.substr(0, entry.find('*'));
 }
 
+/// Whether the word is one of the entries, an entry that ends in "*" standing for every word that begins so.
+bool isAmong(const Words& entries, std::string_view word) {
+    return std::ranges::any_of(entries, [&](const std::string& entry) {
+        return entry.ends_with('*') ? word.starts_with(stemOf(entry)) : word == entry;
+    });
+}
+
+/// Whether the word reads as a form of the rude one: a plural, a past, an -ING or a comparison of it
+/// (ANUSES, CUMMING, PUSSIEST).
+bool isFormOf(std::string_view word, std::string_view rude) {
+    constexpr std::array<std::string_view, 5> endings{"S", "ES", "D", "ED", "ING"};
+    constexpr std::array<std::string_view, 5> afterDoubling{"ED", "ING", "Y", "IER", "IEST"};
+    constexpr std::array<std::string_view, 4> forY{"IES", "IED", "IER", "IEST"};
+    const auto among = [](const auto& list, std::string_view rest) {
+        return std::ranges::find(list, rest) != list.end();
+    };
+    if (word.starts_with(rude)) {
+        const std::string_view rest = word.substr(rude.size());
+        if (among(endings, rest)) return true;
+        if (rest.size() > 1 && rest.front() == rude.back() && among(afterDoubling, rest.substr(1)))
+            return true;
+    }
+    const std::string_view stem = rude.substr(0, rude.size() - 1);
+    if (!word.starts_with(stem)) return false;
+    const std::string_view rest = word.substr(stem.size());
+    return (rude.ends_with('Y') && among(forY, rest)) || (rude.ends_with('E') && rest == "ING");
+}
+
 void strike(Words& sorted, const Words& entries) {
     std::vector<bool> struck(sorted.size());
     for (const auto& entry : entries) {
@@ -356,7 +384,9 @@ WordLists::WordLists()
     sortUnique(blocked_);
     Words offGrid = blocked_;
     std::ranges::transform(bodily, std::back_inserter(offGrid), stemOf);
+    // The common words are fit for a family game, so none that is rude itself can excuse another.
     offGrid_ = OffGridWords(std::move(offGrid), common_);
+    leftOnGrids_ = unscrambled(exceptions("harmless.rot13.txt"));
 }
 
 bool WordLists::isWord(std::string_view word) const {
@@ -372,9 +402,21 @@ bool WordLists::isEveryday(std::string_view word) const {
 }
 
 bool WordLists::isFit(std::string_view word) const {
-    Words alone{std::string(word)};
-    strike(alone, unfit_);
-    return !alone.empty();
+    return !isAmong(unfit_, word);
+}
+
+bool WordLists::isLeftOnGrids(std::string_view word) const {
+    return isAmong(leftOnGrids_, word);
+}
+
+Words WordLists::suspectPardons() const {
+    Words suspects;
+    std::ranges::copy_if(offGrid_.pardons(), std::back_inserter(suspects), [this](const std::string& pardon) {
+        return !isLeftOnGrids(pardon) && std::ranges::any_of(offGrid_.words(), [&](const std::string& rude) {
+            return isFormOf(pardon, rude);
+        });
+    });
+    return suspects;
 }
 
 int WordLists::spokenCount(std::string_view word) const {

@@ -44,6 +44,10 @@ public:
     const OffGridWords& offGrid() const { return offGrid_; }
     /// The words that removed.txt and the slurs refuse, although the lists read or the added words give them.
     const Words& refused() const { return refused_; }
+    /// The common words that excuse an off-grid word inside them and read as one of its forms, with an
+    /// ending (ANUSES, CUMMING), other than those a review found plain (SPICES beside a slur): for review,
+    /// since such a word, when it is unfit, must go on an unfit list.
+    Words suspectPardons() const;
 
     bool isWord(std::string_view word) const;
     bool isCommon(std::string_view word) const;
@@ -51,6 +55,9 @@ public:
     /// Whether a family game may show the word: it is on none of the lists of slurs, obscenities, bodily and
     /// unfit words.
     bool isFit(std::string_view word) const;
+    /// Whether a review of the lists of rude words left it on grids, in harmless.rot13.txt: foreign, plain or
+    /// harmless there.
+    bool isLeftOnGrids(std::string_view word) const;
 
     /// How many times the word is said in a corpus of spoken American English. A word too rare to be listed
     /// gets the count of the rarest listed word, which it does not reach.
@@ -68,6 +75,7 @@ private:
     Words refused_;
     /// The entries of those lists, some ending in "*".
     Words unfit_;
+    Words leftOnGrids_;
     /// Sorted by word.
     std::vector<std::pair<std::string, int>> spoken_;
     int rarestSpoken_ = 0;
