@@ -164,7 +164,8 @@ TEST(ShippedCards, AreKeptUnlessAFaceNowSpellsAWordThatMustNotStandOnAGrid) {
         ASSERT_NE(at, std::string::npos) << "the first face has no " << letter << " to move";
         spoiled.erase(at, 1);
     }
-    spoiled.insert(0, "PEE");
+    // After the first letter, where it spoils no other line.
+    spoiled.insert(1, "PEE");
     const LetterGrid spoiledFace{faceGrid, spoiled};
     ASSERT_TRUE(vocabulary().offGrid().readsOffGrid(spoiledFace.rows()[0])) << spoiled;
 
