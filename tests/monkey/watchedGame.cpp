@@ -101,7 +101,10 @@ bool WatchedGame::bringIntoView(Square target) {
             tapAt(centreOf(target));
             pass(betweenTaps);
         } else if (view.contains(centreOf(target))) {
-            return true;
+            // A tap near the edge pans the board; a square still gliding would be missed.
+            const Point before = centreOf(target);
+            pass(50);
+            if (returnDist(centreOf(target) - before) < 0.5F) return true;
         } else {
             swipe(view.centre(), view.centre() - away * (140 / returnDist(away)), 100);
         }
