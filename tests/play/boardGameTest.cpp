@@ -66,9 +66,10 @@ TEST(BoardGame, IsWonByALineAndPlayedAgainFromTheNextSeat) {
     EXPECT_THAT(offGridReadings(game), IsEmpty());
 }
 
-// Dealt at random, the shipped cards spell such a word on two boards in three; these seeds did.
+// Dealt at random, the shipped cards spell such a word on nine boards in ten; these seeds did, the last four
+// in spellings that texts use.
 TEST(BoardGame, DealsOnlyBoardsOnWhichNoLineSpellsAWordKeptOffBoards) {
-    for (const std::uint64_t seed : {9, 18, 26, 52, 1, 2, 3, 4}) {
+    for (const std::uint64_t seed : {9, 18, 26, 52, 2, 3, 1, 4, 14, 48}) {
         SCOPED_TRACE(seed);
         BigBoardGame game({.seed = seed});
         game.enter(seed % 2 == 0 ? Mp2 : Mp3);
