@@ -21,7 +21,8 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(cli, argc, argv);
 
     std::filesystem::create_directories(puzzles);
-    const Workshop workshop{content, puzzles};
+    const auto tell = [](std::string_view name) { fmt::print("made {} afresh\n", name); };
+    const Workshop workshop{.contentFolder = content, .puzzlesFolder = puzzles, .madeAfresh = tell};
     for (const Family& family : families) {
         if (only.empty() || only == family.name) family.make(workshop);
     }
