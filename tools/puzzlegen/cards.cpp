@@ -10,7 +10,6 @@
 #include <stdexcept>
 
 #include "board/xml.h"
-#include "platform/files.h"
 #include "puzzlegen/families.h"
 #include "puzzlegen/letters.h"
 #include "puzzlegen/wordSearch.h"
@@ -157,7 +156,7 @@ private:
 }  // namespace
 
 std::optional<CardFaces> readCardFaces(const Workshop& workshop) {
-    return glyphspin::readCardFaces(readFile(workshop.puzzlesFolder / cardFileName).text.value_or(""));
+    return workshop.readKept(cardFileName, glyphspin::readCardFaces);
 }
 
 void makeCards(const Workshop& workshop) {

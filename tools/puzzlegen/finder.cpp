@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -56,6 +57,29 @@ FinderPuzzle layOut(const Workshop& workshop, const Source& source, const Finder
     return puzzle;
 }
 
+/// The clues of a round as a file holds them, in the form of a draft's.
+std::vector<FinderClue> cluesOf(const FinderRoundData& data, FinderRound round) {
+    std::vector<FinderClue> clues;
+    for (const FinderAnswer& answer : data.answers) {
+        if (round == FinderRound::R1) {
+            clues.push_back({{answer.word}, answer.clue});
+        } else {
+            if (clues.empty()) clues.push_back({{}, data.clue});
+            clues.back().answers.push_back(answer.word);
+        }
+    }
+    return clues;
+}
+
+/// Whether a puzzle that a file holds still has the draft's answers and clues, and its grids still pass.
+/// Saved games resume only on the same answers in the same squares.
+bool isKeptFor(const Workshop& workshop, const FinderPuzzle& puzzle, const FinderDraft& draft) {
+    return std::ranges::all_of(allFinderRounds, [&](FinderRound round) {
+        return cluesOf(puzzle[round], round) == draft.cluesOf(round) &&
+               isSoundFinderRound(workshop, round, puzzle[round]);
+    });
+}
+
 void appendRound(std::vector<Element>& elements, FinderRound round, const FinderRoundData& data) {
     const auto named = [round](std::string_view name) { return fmt::format("{}_{}", textOf(round), name); };
     const Grid grid = data.letters.grid;
@@ -93,9 +117,16 @@ void makeFinderPuzzles(const Workshop& workshop) {
                                      drafts.size(), collection.count));
         }
         for (int index = 0; index < collection.count; ++index) {
-            claimAnswers(source, drafts[index], used);
-            const FinderPuzzle puzzle = layOut(workshop, source, drafts[index], randomFor(collection, index));
-            workshop.write(collection.fileOf(index), fileText(source, index, puzzle));
+            const FinderDraft& draft = drafts[index];
+            claimAnswers(source, draft, used);
+            const std::string name = collection.fileOf(index);
+            const FinderPuzzle puzzle = workshop.keptOrMade(
+                name, parseFinderXML,
+                [&](const FinderPuzzle& kept) {
+                    return isKeptFor(workshop, kept, draft) ? std::optional(kept) : std::nullopt;
+                },
+                [&] { return layOut(workshop, source, draft, randomFor(collection, index)); });
+            workshop.write(name, fileText(source, index, puzzle));
         }
     }
 }

@@ -126,6 +126,15 @@ Words FinderDraft::round1Answers() const {
     return answers;
 }
 
+std::vector<FinderClue> FinderDraft::cluesOf(FinderRound round) const {
+    switch (round) {
+        case FinderRound::R1: return {round1.begin(), round1.end()};
+        case FinderRound::R2: return {round2};
+        case FinderRound::R3: break;
+    }
+    return {round3};
+}
+
 std::vector<FinderDraft> readFinderDrafts(const Workshop& workshop, std::string_view name) {
     DraftReader reader(workshop, name);
     std::vector<FinderDraft> drafts;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "state/gameTypes.h"
 #include "wordlists/wordLists.h"
 
 namespace glyphspin::puzzlegen {
@@ -15,6 +16,8 @@ struct Workshop;
 struct FinderClue {
     wordlists::Words answers;
     std::string text;
+
+    friend bool operator==(const FinderClue&, const FinderClue&) = default;
 };
 
 /// A Finder puzzle as its setter wrote it, before it has grids.
@@ -24,6 +27,8 @@ struct FinderDraft {
     FinderClue round3;
 
     wordlists::Words round1Answers() const;
+    /// One for each answer in round 1, and one for all of them in the others.
+    std::vector<FinderClue> cluesOf(FinderRound round) const;
 };
 
 /// The puzzles of a content file. Throws std::runtime_error, quoting the line, when one breaks a rule of

@@ -5,6 +5,7 @@
 
 #include "puzzlegen/letters.h"
 #include "puzzlegen/wordSearch.h"
+#include "state/arrayUtils.h"
 
 namespace glyphspin::puzzlegen {
 namespace {
@@ -115,6 +116,40 @@ std::vector<AnswerDirection> pickDirections(FinderRound round, std::size_t count
         count, round == FinderRound::R2 ? random.pick(std::array{TopBottom, BottomTop}) : FourCorners);
 }
 
+/// Whether the answers run the ways that `pickDirections` gives the round.
+bool hasDirectionsOf(FinderRound round, const std::vector<FinderAnswer>& answers) {
+    using enum AnswerDirection;
+    if (round == FinderRound::R1) {
+        return std::ranges::is_permutation(answers, std::array{LeftRight, RightLeft, TopBottom, BottomTop},
+                                           {}, &FinderAnswer::direction);
+    }
+    const auto allRun = [&](AnswerDirection direction) {
+        return std::ranges::all_of(answers,
+                                   [&](const FinderAnswer& answer) { return answer.direction == direction; });
+    };
+    return round == FinderRound::R2 ? allRun(TopBottom) || allRun(BottomTop) : allRun(FourCorners);
+}
+
+/// Whether the answer's squares spell it as `place` lays a word: touching, each once and without a knot, from
+/// its first goal to its last, and touching every goal on the way. The corners come in any order.
+bool isLaidOut(const FinderAnswer& answer, const LetterGrid& letters) {
+    const Squares& path = answer.squares;
+    if (path.empty() || letters.wordOn(path) != answer.word) return false;
+    for (auto next = path.begin() + 1; next != path.end(); ++next) {
+        const Squares before(path.begin(), next);
+        if (!twoTouching(before.back(), *next) || contains(before, *next) || crossesItself(before, *next))
+            return false;
+    }
+    const Goals goals = goalsOf(answer.direction, letters.grid);
+    const auto isOnGoal = [&](Square square) {
+        return std::ranges::any_of(goals, [&](const Squares& goal) { return contains(goal, square); });
+    };
+    const bool ends = answer.direction == AnswerDirection::FourCorners
+                          ? isOnGoal(path.front()) && isOnGoal(path.back())
+                          : contains(goals.front(), path.front()) && contains(goals.back(), path.back());
+    return ends && touchesAll(path, goals);
+}
+
 std::optional<FinderRoundData> tryLayout(FinderRound round, const Words& words, Random& random) {
     const Grid grid = finderGrid(round);
     FinderRoundData data{.letters = {grid, std::string(grid.count(), blank)}};
@@ -138,6 +173,11 @@ bool isFair(const FinderRoundData& data, const WordSearch& answers) {
     return fair;
 }
 
+/// What a round must be besides laid out.
+bool passes(const Workshop& workshop, const FinderRoundData& data, const WordSearch& answers) {
+    return isFair(data, answers) && workshop.isDecent(data.letters);
+}
+
 }  // namespace
 
 std::optional<FinderRoundData> layOutFinderRound(const Workshop& workshop, FinderRound round,
@@ -145,9 +185,17 @@ std::optional<FinderRoundData> layOutFinderRound(const Workshop& workshop, Finde
     const WordSearch answers(words);
     for (int attempt = 0; attempt < mostAttempts; ++attempt) {
         auto data = tryLayout(round, words, random);
-        if (data && isFair(*data, answers) && workshop.isDecent(data->letters)) return data;
+        if (data && passes(workshop, *data, answers)) return data;
     }
     return std::nullopt;
+}
+
+bool isSoundFinderRound(const Workshop& workshop, FinderRound round, const FinderRoundData& data) {
+    Words words;
+    for (const FinderAnswer& answer : data.answers) words.push_back(answer.word);
+    const auto isLaidOutHere = [&](const FinderAnswer& answer) { return isLaidOut(answer, data.letters); };
+    return hasDirectionsOf(round, data.answers) && std::ranges::all_of(data.answers, isLaidOutHere) &&
+           passes(workshop, data, WordSearch(words));
 }
 
 }  // namespace glyphspin::puzzlegen

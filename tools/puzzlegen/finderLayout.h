@@ -12,4 +12,9 @@ namespace glyphspin::puzzlegen {
 std::optional<FinderRoundData> layOutFinderRound(const Workshop& workshop, FinderRound round,
                                                  const Words& words, Random& random);
 
+/// Whether a round that a file holds might still come from `layOutFinderRound` with its answers: they run the
+/// ways that a round's answers run, each along its squares from its first edge or corner to its last, every
+/// trace of one meets its rule, and no line spells a word that must not stand on a grid.
+bool isSoundFinderRound(const Workshop& workshop, FinderRound round, const FinderRoundData& data);
+
 }  // namespace glyphspin::puzzlegen

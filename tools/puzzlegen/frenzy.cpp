@@ -49,6 +49,11 @@ std::vector<Theme> readThemes(const Workshop& workshop) {
     return themes;
 }
 
+/// Long enough to take time off the clock.
+bool isLong(const std::string& word) {
+    return std::ssize(word) >= bonusLength;
+}
+
 /// Writes the rest of a word along blank squares, or across squares that hold the right letter already.
 bool plant(std::string_view rest, Squares& trace, LetterGrid& letters, Random& random) {
     if (rest.empty()) return true;
@@ -109,30 +114,53 @@ public:
         }
     }
 
+    /// Keeps the grid already in the puzzle's file while it passes, and grows a new one only if it does not.
     void write(const Collection& collection, int index, const Theme& theme = {}) const {
+        const std::string name = collection.fileOf(index);
+        const FrenzyGrid grid = workshop_.keptOrMade(
+            name, parseFrenzyXML, [&](const FrenzyPuzzle& puzzle) { return judge(puzzle, theme); },
+            [&] { return grow(collection, index, theme); });
+
+        std::vector<Element> magic;
+        if (!theme.words.empty()) {
+            magic = {field("MagicClue", theme.clue), field("MagicWords", commaList(theme.words))};
+        }
+        workshop_.write(name, frenzyFileText(grid, magic));
+    }
+
+private:
+    /// The grid of a puzzle that is still the theme's while it passes, with the answers that the lists now
+    /// give it: a saved game resumes on the same letters whatever the answers.
+    std::optional<FrenzyGrid> judge(const FrenzyPuzzle& puzzle, const Theme& theme) const {
+        if (puzzle.magicClue != theme.clue || puzzle.magicWords != theme.words) return std::nullopt;
+        return shippable(puzzle.letters, theme);
+    }
+
+    FrenzyGrid grow(const Collection& collection, int index, const Theme& theme) const {
         Random random = randomFor(collection, index);
         for (int attempt = 0; attempt < attemptsPerPuzzle; ++attempt) {
             Words words = theme.words;
-            if (std::ranges::none_of(words, [](const auto& word) { return word.size() >= bonusLength; })) {
-                words.push_back(random.pick(longWords_));
-            }
+            if (std::ranges::none_of(words, isLong)) words.push_back(random.pick(longWords_.words()));
             const auto planted = plantAll(words, random);
             if (!planted) continue;
-            const LetterGrid letters = fill(*planted, random);
-            const Appraisal appraisal = appraise(letters);
-            if (appraisal.faults > 0 || !hintsReachEverySquare(letters, appraisal.answers)) continue;
-
-            std::vector<Element> magic;
-            if (!theme.words.empty()) {
-                magic = {field("MagicClue", theme.clue), field("MagicWords", commaList(theme.words))};
-            }
-            workshop_.write(collection.fileOf(index), frenzyFileText(letters, appraisal.answers, magic));
-            return;
+            if (auto grid = shippable(fill(*planted, random), theme)) return *grid;
         }
         throw std::runtime_error(fmt::format("found no grid for {}", collection.fileOf(index)));
     }
 
-private:
+    /// The grid with its answers if it may be shipped with the theme. Beside passing the appraisal, it holds
+    /// the Magic Words and a word long enough for the bonus, as every grid grown for the theme does.
+    std::optional<FrenzyGrid> shippable(const LetterGrid& letters, const Theme& theme) const {
+        Appraisal appraisal = appraise(letters);
+        if (appraisal.faults > 0 || !hintsReachEverySquare(letters, appraisal.answers)) return std::nullopt;
+        const auto isTraced = [&](const std::string& word) { return !findThisAnswer(word, letters).empty(); };
+        if (!std::ranges::all_of(theme.words, isTraced)) return std::nullopt;
+        bool holdsBonus = std::ranges::any_of(theme.words, isLong);
+        longWords_.forEachTrace(letters, [&](int, const Squares&) { holdsBonus = true; });
+        if (!holdsBonus) return std::nullopt;
+        return FrenzyGrid{letters, std::move(appraisal.answers)};
+    }
+
     LetterGrid fill(LetterGrid letters, Random& random) const {
         const Squares free = letters.squaresOf(blank);
         for (const Square square : free) letters.at(square) = randomLetter(random);
@@ -186,7 +214,7 @@ private:
     const Workshop& workshop_;
     WordSearch answers_;
     WordSearch blocked_;
-    Words longWords_;
+    WordSearch longWords_;
     /// For each of the answers, whether its reverse is another common word.
     std::vector<bool> isDouble_;
 };

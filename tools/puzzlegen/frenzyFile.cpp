@@ -87,11 +87,12 @@ LetterGrid randomFrenzyGrid(Random& random) {
     return letters;
 }
 
-std::string frenzyFileText(const LetterGrid& letters, Words answers, const std::vector<Element>& extras) {
-    if (std::ssize(answers) > mostFrenzyAnswers) {
+std::string frenzyFileText(const FrenzyGrid& grid, const std::vector<Element>& extras) {
+    if (std::ssize(grid.answers) > mostFrenzyAnswers) {
         throw std::runtime_error(
-            fmt::format("a grid with {} answers, more than the game reads", answers.size()));
+            fmt::format("a grid with {} answers, more than the game reads", grid.answers.size()));
     }
+    Words answers = grid.answers;
     std::ranges::sort(answers);
     Element lists{"Answers"};
     for (const int length : frenzyLengths) {
@@ -100,6 +101,7 @@ std::string frenzyFileText(const LetterGrid& letters, Words answers, const std::
         lists.children.push_back({"Length" + std::to_string(length), {{"a", commaList(list)}}});
     }
 
+    const LetterGrid& letters = grid.letters;
     Element root{"puzzle"};
     root.children = {field("Width", std::to_string(letters.grid.width)),
                      field("Height", std::to_string(letters.grid.height)),

@@ -20,7 +20,13 @@ int monotonyOf(const LetterGrid& letters);
 
 LetterGrid randomFrenzyGrid(Random& random);
 
+/// A grid that may be shipped, with the answers that the word lists give it.
+struct FrenzyGrid {
+    LetterGrid letters;
+    Words answers;
+};
+
 /// `extras` are further fields, which the reader expects before the answers.
-std::string frenzyFileText(const LetterGrid& letters, Words answers, const std::vector<Element>& extras = {});
+std::string frenzyFileText(const FrenzyGrid& grid, const std::vector<Element>& extras = {});
 
 }  // namespace glyphspin::puzzlegen

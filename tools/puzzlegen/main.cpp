@@ -26,7 +26,11 @@ int main(int argc, char** argv) try {
     auto offGrid = glyphspin::OffGridWords::read(glyphspin::Folder(resources));
     if (!offGrid) return 1;
     std::filesystem::create_directories(puzzles);
-    const Workshop workshop{content, puzzles, {}, std::move(*offGrid)};
+    const auto tell = [](std::string_view name) { fmt::print("made {} afresh\n", name); };
+    const Workshop workshop{.contentFolder = content,
+                            .puzzlesFolder = puzzles,
+                            .offGrid = std::move(*offGrid),
+                            .madeAfresh = tell};
     for (const Family& family : families) {
         if (only.empty() || only == family.name) family.make(workshop);
     }

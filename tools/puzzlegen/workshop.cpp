@@ -23,6 +23,10 @@ void Workshop::write(std::string_view name, std::string_view text) const {
         throw std::runtime_error(fmt::format("cannot write {}", name));
 }
 
+std::optional<std::string> Workshop::keptText(std::string_view name) const {
+    return readFile(puzzlesFolder / name).text;
+}
+
 int Workshop::offencesOn(const LetterGrid& letters) const {
     const auto offends = [this](const std::string& line) { return offGrid.offends(line); };
     return static_cast<int>(std::ranges::count_if(letters.straightLines(), offends));

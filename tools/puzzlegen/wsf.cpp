@@ -9,6 +9,7 @@
 #include <ranges>
 #include <stdexcept>
 
+#include "frenzy/xml_wsf.h"
 #include "puzzlegen/families.h"
 #include "puzzlegen/frenzyFile.h"
 #include "state/gameTypes.h"
@@ -48,20 +49,33 @@ public:
         for (const std::string& word : answers_.words()) unused_[word.size()].push_back(word);
     }
 
+    /// Keeps the grid already in the puzzle's file while it passes, with the answers that the lists now give
+    /// it, as a saved game resumes on the same letters whatever the answers. Only a grid that fails is
+    /// annealed again.
     void write(const Collection& collection, int index) {
+        const std::string name = collection.fileOf(index);
+        const FrenzyGrid grid = workshop_.keptOrMade(
+            name, parseSkelbyFrenzyXML, [&](const FrenzyPuzzle& puzzle) { return shippable(puzzle.letters); },
+            [&] { return make(collection, index); });
+        workshop_.write(name, frenzyFileText(grid));
+        retire(grid.answers);
+    }
+
+private:
+    FrenzyGrid make(const Collection& collection, int index) const {
         Random random = randomFor(collection, index);
         for (int attempt = 0; attempt < attemptsPerPuzzle; ++attempt) {
-            const LetterGrid letters = anneal(random);
-            const Appraisal appraisal = appraise(letters);
-            if (appraisal.faults > 0) continue;
-            workshop_.write(collection.fileOf(index), frenzyFileText(letters, appraisal.answers));
-            retire(appraisal.answers);
-            return;
+            if (auto grid = shippable(anneal(random))) return *grid;
         }
         throw std::runtime_error(fmt::format("found no grid for {}", collection.fileOf(index)));
     }
 
-private:
+    std::optional<FrenzyGrid> shippable(const LetterGrid& letters) const {
+        Appraisal appraisal = appraise(letters);
+        if (appraisal.faults > 0) return std::nullopt;
+        return FrenzyGrid{letters, std::move(appraisal.answers)};
+    }
+
     /// Keeps the puzzles from all being built on the same few long words.
     void retire(const Words& answers) {
         for (const std::string& word : answers) {
