@@ -106,7 +106,7 @@ public:
     explicit FrenzyMaker(const Workshop& workshop)
         : workshop_(workshop),
           answers_(plainWords(workshop.words.everyday(), 3, 6, workshop.words)),
-          blocked_(workshop.words.blocked()),
+          blocked_(workshop.words.blockedWords()),
           longWords_(plainWords(workshop.words.everyday(), bonusLength, 9, workshop.words)) {
         for (const std::string& word : answers_.words()) {
             const std::string reverse = reverseString(word);
@@ -203,7 +203,8 @@ private:
     }
 
     /// Lines that spell a word that must not stand on a grid. Three letters can be traced almost anywhere, so
-    /// traces count only for the longer slurs and obscenities.
+    /// traces count only for the longer slurs and obscenities, and only for those that are words: a disguised
+    /// spelling or an acronym is nothing that a player traces for a word.
     int offencesOn(const LetterGrid& letters) const {
         int offences = workshop_.offencesOn(letters);
         blocked_.forEachTrace(letters,

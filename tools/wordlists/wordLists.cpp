@@ -405,6 +405,14 @@ bool WordLists::isFit(std::string_view word) const {
     return !isAmong(unfit_, word);
 }
 
+Words WordLists::blockedWords() const {
+    Words words;
+    std::ranges::copy_if(blocked_, std::back_inserter(words), [this](const std::string& word) {
+        return isWord(word) || contains(refused_, word);
+    });
+    return words;
+}
+
 bool WordLists::isLeftOnGrids(std::string_view word) const {
     return isAmong(leftOnGrids_, word);
 }

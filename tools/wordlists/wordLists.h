@@ -39,6 +39,9 @@ public:
     const Words& everyday() const { return everyday_; }
     /// Slurs and obscenities.
     const Words& blocked() const { return blocked_; }
+    /// Those of them that the lists read give as words, whether the game accepts or refuses them, as against
+    /// the disguised spellings, clipped forms and acronyms.
+    Words blockedWords() const;
     /// What no straight line of a grid may spell: the blocked words, and sexual and bodily ones, with the
     /// common words that may hold one.
     const OffGridWords& offGrid() const { return offGrid_; }
