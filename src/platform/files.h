@@ -64,6 +64,9 @@ public:
 
     /// Throws FolderInUse while another holds the folder. Whatever would write there asks first.
     void require() const;
+    /// Whether this one holds the folder. One that could take no lock plays on, but must delete nothing
+    /// there: another copy may be writing it.
+    [[nodiscard]] bool held() const { return lock_ >= 0; }
 
 private:
     std::filesystem::path folder_;

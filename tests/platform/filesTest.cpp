@@ -120,6 +120,7 @@ TEST(Files, AFolderIsHeldByOneHolderAtATimeUntilItEnds) {
     {
         const FolderHold held(folder);
         EXPECT_NO_THROW(held.require());
+        EXPECT_TRUE(held.held());
         EXPECT_THROW(FolderHold(folder).require(), FolderInUse);
         const FolderHold beside(other.path());
         EXPECT_NO_THROW(beside.require());
