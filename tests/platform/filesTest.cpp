@@ -137,6 +137,77 @@ TEST(Files, AFolderIsHeldByOneHolderAtATimeUntilItEnds) {
     EXPECT_THAT(namesIn(folder), testing::ElementsAre(FolderHold::fileName));
 }
 
+/// Lets children that wait at it go on together.
+class Gate {
+public:
+    Gate() {
+        if (pipe(ends_.data()) != 0) throw std::runtime_error("cannot make a gate");
+    }
+    ~Gate() {
+        for (const int end : ends_) close(end);
+    }
+    Gate(const Gate&) = delete;
+    Gate& operator=(const Gate&) = delete;
+
+    void wait() const {
+        char ignored = 0;
+        std::ignore = read(ends_[0], &ignored, 1);
+    }
+    void open(std::size_t waiting) const {
+        std::ignore = write(ends_[1], std::string(waiting, 'g').data(), waiting);
+    }
+
+private:
+    std::array<int, 2> ends_{};
+};
+
+TEST(Files, TwoCopiesStartedTogetherNeverBothHoldAFolderWhateverStandsAtTheLocksName) {
+    enum class Kind { Nothing, Pipe, Link, Folder };
+    constexpr std::array kinds{"nothing", "a pipe", "a link", "a folder"};
+    constexpr int pairs = 250;
+    for (const Kind kind : {Kind::Nothing, Kind::Pipe, Kind::Link, Kind::Folder}) {
+        SCOPED_TRACE(kinds[static_cast<int>(kind)]);
+        int bothHeld = 0;
+        int oneRefused = 0;
+        for (int pair = 0; pair < pairs; ++pair) {
+            const TempFolder temp;
+            const Outside outside;
+            const fs::path lock = temp.path() / FolderHold::fileName;
+            if (kind == Kind::Pipe) mkfifo(lock.c_str(), 0600);
+            if (kind == Kind::Link) fs::create_symlink(outside.file, lock);
+            if (kind == Kind::Folder) fs::create_directory(lock);
+
+            const Gate gate;
+            const auto copy = [&](const Child::Tell& tell) {
+                gate.wait();
+                const FolderHold hold(temp.path());
+                try {
+                    hold.require();
+                    tell(hold.held() ? 'h' : 'n');
+                } catch (const FolderInUse&) {
+                    tell('r');
+                }
+                pause();
+            };
+            Child first(copy);
+            Child second(copy);
+            gate.open(2);
+            first.listen(1);
+            second.listen(1);
+            first.kill();
+            second.kill();
+            first.end();
+            second.end();
+            const std::string told = first.told() + second.told();
+            bothHeld += told == "hh" ? 1 : 0;
+            oneRefused += told == "hr" || told == "rh" ? 1 : 0;
+            EXPECT_TRUE(outside.untouched());
+        }
+        EXPECT_EQ(bothHeld, 0);
+        EXPECT_EQ(oneRefused, pairs);
+    }
+}
+
 TEST(Files, AWriteThatRunsOutOfRoomLeavesTheOldFile) {
     const TempFolder temp;
     const Folder folder(temp.path());
