@@ -111,18 +111,38 @@ Lock lockFolder(const std::filesystem::path& folder) {
     return {std::move(lock), error};
 }
 
+/// Opens the lock file. For writing where the folder allows it, for NFS grants a whole-file lock only then;
+/// a folder made read-only since is still held by a lock for reading.
+Descriptor openLockFile(const std::filesystem::path& file) {
+    constexpr int flags = O_CREAT | O_NOFOLLOW | O_NONBLOCK;
+    Descriptor lock(file, O_RDWR | flags);
+    if (!lock && (errno == EACCES || errno == EROFS)) return Descriptor(file, O_RDONLY | flags);
+    return lock;
+}
+
+/// Whether the name still leads to the file that was opened as `opened`.
+bool stillNamed(const std::filesystem::path& file, const struct stat& opened) {
+    struct stat named {};
+    return lstat(file.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
 /// Locks the regular file at the name. Only the folder's holder may `mend` the name, replacing a pipe or a
 /// link there as a write replaces them: two copies that each replaced it would each lock a file of their own.
+/// A file that was replaced all the same between the opening and the lock is let go of and tried again.
 Lock lockFile(const std::filesystem::path& file, bool mend) {
-    struct stat status {};
-    if (mend && lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-        std::ignore = replaceFile(file, "");
-    // Reading is all that a lock needs, so a folder made read-only since is held all the same.
-    Descriptor lock(file, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
-    if (!lock || fstat(lock.number(), &status) != 0) return {Descriptor(), errno};
-    if (!S_ISREG(status.st_mode)) return {Descriptor(), S_ISDIR(status.st_mode) ? EISDIR : EINVAL};
-    const int error = flock(lock.number(), LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
-    return {std::move(lock), error};
+    constexpr int attempts = 10;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        struct stat status {};
+        if (mend && lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+            std::ignore = replaceFile(file, "");
+        Descriptor lock = openLockFile(file);
+        if (!lock || fstat(lock.number(), &status) != 0) return {Descriptor(), errno};
+        if (!S_ISREG(status.st_mode)) return {Descriptor(), S_ISDIR(status.st_mode) ? EISDIR : EINVAL};
+        const int error = flock(lock.number(), LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+        if (stillNamed(file, status)) return {std::move(lock), error};
+    }
+    // Something keeps changing what stands at the name.
+    return {Descriptor(), EAGAIN};
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <optional>
 #include <set>
 
 #include "platform/files.h"
@@ -205,6 +208,32 @@ TEST(Files, TwoCopiesStartedTogetherNeverBothHoldAFolderWhateverStandsAtTheLocks
         }
         EXPECT_EQ(bothHeld, 0);
         EXPECT_EQ(oneRefused, pairs);
+    }
+}
+
+TEST(Files, AHolderOfTheLockFileAloneKeepsOthersOutEvenOfAReadOnlyFolder) {
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "writable");
+        const TempFolder temp;
+        const fs::path file = temp.path() / FolderHold::fileName;
+        ASSERT_TRUE(replaceFile(file, ""));
+        std::optional<ReadOnly> blocked;
+        if (readOnly) {
+            fs::permissions(file, fs::perms::owner_read);
+            blocked.emplace(temp.path());
+        }
+        {
+            const FolderHold held(temp.path());
+            EXPECT_TRUE(held.held());
+            EXPECT_THROW(FolderHold(temp.path()).require(), FolderInUse);
+        }
+        // As where folders take no locks, or a copy locks only the file: that lock alone must do.
+        const int onlyTheFile = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_EQ(flock(onlyTheFile, LOCK_EX | LOCK_NB), 0);
+        const FolderHold after(temp.path());
+        EXPECT_THROW(after.require(), FolderInUse);
+        EXPECT_FALSE(after.held());
+        close(onlyTheFile);
     }
 }
 

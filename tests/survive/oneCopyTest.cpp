@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <thread>
@@ -112,6 +113,31 @@ TEST_F(OneCopy, ASecondCopyOnTheSameDataIsRefusedAndWritesNothingUntilTheFirstIs
     // The write cut short is gone, and the other program's file stays.
     EXPECT_THAT(temporariesIn(documents.path()),
                 testing::ElementsAre(testing::Pair("notes.deadbeef.tmp", "another program's")));
+}
+
+TEST_F(OneCopy, WhereLocksKeepTheRulesOfNfsTheFirstCopyHoldsTheFileAtTheLocksNameAndASecondIsRefused) {
+    // Also where another program replaces the lock file just as the first copy locks it.
+    for (const std::string rules : {"nfs", "nfs-replacing"}) {
+        SCOPED_TRACE(rules);
+        const std::string first = rules + ".first";
+        const std::string second = rules + ".second";
+        FILE* started = popen(driver(first, rules).c_str(), "w");
+        ASSERT_NE(started, nullptr);
+        // Once it answers, the first copy has taken the folder or played on without.
+        ASSERT_GE(std::fputs("look\n", started), 0);
+        std::fflush(started);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (answers(first).empty() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+        const int refused = std::system(("echo look | " + driver(second, "nfs")).c_str());
+        EXPECT_TRUE(exitedWith(refused, 1)) << refused;
+        EXPECT_EQ(said(second), refusal());
+        const int status = pclose(started);
+        EXPECT_TRUE(exitedWith(status, 0)) << status;
+        EXPECT_THAT(answers(first), testing::StartsWith("{"));
+        EXPECT_THAT(said(first), testing::Not(testing::HasSubstr("could not lock")));
+    }
 }
 
 TEST_F(OneCopy, ACopyThatCanLockNothingPlaysOnButLeavesTheHoldersWriteAlone) {
