@@ -22,6 +22,8 @@ namespace {
 
 class Descriptor {
 public:
+    /// Holds nothing.
+    Descriptor() = default;
     Descriptor(const std::filesystem::path& file, int flags)
         : number_(open(file.c_str(), flags | O_CLOEXEC, 0644)) {}
     ~Descriptor() {
@@ -38,7 +40,7 @@ public:
     int release() { return std::exchange(number_, -1); }
 
 private:
-    int number_;
+    int number_ = -1;
 };
 
 FileContents failure(int error) {
@@ -95,6 +97,52 @@ bool writeAndSync(const Descriptor& out, std::string_view bytes) {
         if (written > 0) bytes.remove_prefix(written);
     }
     return fsync(out.number()) == 0;
+}
+
+/// A lock taken (no error), refused while another has it (EWOULDBLOCK), or failed for the system's reason.
+struct Lock {
+    Descriptor on;
+    int error;
+};
+
+Lock lockFolder(const std::filesystem::path& folder) {
+    Descriptor lock(folder, O_RDONLY | O_DIRECTORY);
+    const int error = (!lock || flock(lock.number(), LOCK_EX | LOCK_NB) != 0) ? errno : 0;
+    return {std::move(lock), error};
+}
+
+/// Opens the lock file. For writing where the folder allows it, for NFS grants a whole-file lock only then;
+/// a folder made read-only since is still held by a lock for reading.
+Descriptor openLockFile(const std::filesystem::path& file) {
+    constexpr int flags = O_CREAT | O_NOFOLLOW | O_NONBLOCK;
+    Descriptor lock(file, O_RDWR | flags);
+    if (!lock && (errno == EACCES || errno == EROFS)) return Descriptor(file, O_RDONLY | flags);
+    return lock;
+}
+
+/// Whether the name still leads to the file that was opened as `opened`.
+bool stillNamed(const std::filesystem::path& file, const struct stat& opened) {
+    struct stat named {};
+    return lstat(file.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
+/// Locks the regular file at the name. Only the folder's holder may `mend` the name, replacing a pipe or a
+/// link there as a write replaces them: two copies that each replaced it would each lock a file of their own.
+/// A file that was replaced all the same between the opening and the lock is let go of and tried again.
+Lock lockFile(const std::filesystem::path& file, bool mend) {
+    constexpr int attempts = 10;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        struct stat status {};
+        if (mend && lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+            std::ignore = replaceFile(file, "");
+        Descriptor lock = openLockFile(file);
+        if (!lock || fstat(lock.number(), &status) != 0) return {Descriptor(), errno};
+        if (!S_ISREG(status.st_mode)) return {Descriptor(), S_ISDIR(status.st_mode) ? EISDIR : EINVAL};
+        const int error = flock(lock.number(), LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+        if (stillNamed(file, status)) return {std::move(lock), error};
+    }
+    // Something keeps changing what stands at the name.
+    return {Descriptor(), EAGAIN};
 }
 
 }  // namespace
@@ -178,26 +226,25 @@ FolderHold::FolderHold(const std::filesystem::path& folder) : folder_(folder) {
     // Without the folder every write fails and says so, and the game still plays.
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    // A pipe or a link at the name is replaced, as a write replaces them, so that the lock is on a file of
-    // our own and no other copy can start beside this one.
+    // The folder itself first: its lock holds it whatever stands at the lock file's name, and lets its holder
+    // alone mend that name. NFS locks no folder, and there, as against a copy that locks only the file, the
+    // file's lock keeps copies apart.
+    Lock onFolder = lockFolder(folder);
     const std::filesystem::path file = folder / fileName;
-    struct stat status {};
-    if (lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) std::ignore = replaceFile(file, "");
-    // Reading is all that a lock needs, so a folder made read-only since is held all the same.
-    Descriptor lock(file, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
-    const bool opened = lock && fstat(lock.number(), &status) == 0;
-    if (opened && S_ISREG(status.st_mode) && flock(lock.number(), LOCK_EX | LOCK_NB) == 0) {
-        lock_ = lock.release();
-        return;
-    }
-    const int problem = opened && !S_ISREG(status.st_mode) ? EINVAL : errno;
-    heldElsewhere_ = problem == EWOULDBLOCK;
-    if (!heldElsewhere_)
-        console(fmt::format("PROBLEM could not lock {}: {}", file.string(), std::strerror(problem)));
+    Lock onFile =
+        onFolder.error == EWOULDBLOCK ? Lock{Descriptor(), EWOULDBLOCK} : lockFile(file, onFolder.error == 0);
+    heldElsewhere_ = onFile.error == EWOULDBLOCK;
+    if (heldElsewhere_) return;
+    if (onFolder.error == 0) folderLock_ = onFolder.on.release();
+    if (onFile.error == 0) fileLock_ = onFile.on.release();
+    if (!held())
+        console(fmt::format("PROBLEM could not lock {}: {}; playing on, but deleting nothing there",
+                            file.string(), std::strerror(onFile.error)));
 }
 
 FolderHold::~FolderHold() {
-    if (lock_ >= 0) close(lock_);
+    if (folderLock_ >= 0) close(folderLock_);
+    if (fileLock_ >= 0) close(fileLock_);
 }
 
 void FolderHold::require() const {

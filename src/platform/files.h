@@ -49,13 +49,14 @@ private:
 
 /// Keeps every other copy of the game out of a folder, so that no two write over each other what each
 /// holds in memory. It locks a file of the folder, a lock that the system lets go of when the process ends,
-/// however it ends, and that no program started from the game takes with it.
+/// however it ends, and that no program started from the game takes with it. It locks the folder itself too,
+/// which holds it where no such file can be had, as with a folder at the file's name.
 class FolderHold {
 public:
     /// The file whose lock it is. It stays in the folder, empty.
     static constexpr std::string_view fileName = "gly_running.lock";
 
-    /// Makes the folder if need be. Where there can be no lock, as in a folder that takes no files, it says
+    /// Makes the folder if need be. Where there can be no lock, as on a file system without locks, it says
     /// so on the console and holds nothing.
     explicit FolderHold(const std::filesystem::path& folder);
     ~FolderHold();
@@ -64,10 +65,14 @@ public:
 
     /// Throws FolderInUse while another holds the folder. Whatever would write there asks first.
     void require() const;
+    /// Whether this one holds the folder. One that could take no lock plays on, but must delete nothing
+    /// there: another copy may be writing it.
+    [[nodiscard]] bool held() const { return folderLock_ >= 0 || fileLock_ >= 0; }
 
 private:
     std::filesystem::path folder_;
-    int lock_ = -1;
+    int folderLock_ = -1;
+    int fileLock_ = -1;
     bool heldElsewhere_ = false;
 };
 

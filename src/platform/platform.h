@@ -68,6 +68,9 @@ public:
     /// Throws FolderInUse while another copy of the game holds the documents. Whatever writes there asks
     /// first, so that such a copy can still show why it cannot play.
     void requireDocuments() const { documentsHold_.require(); }
+    /// Whether this copy holds the documents, and so alone may delete what is there. One that could take no
+    /// lock plays on without.
+    [[nodiscard]] bool holdsDocuments() const { return documentsHold_.held(); }
     /// Gives the keyboard to a field, or with null closes it.
     void setKeyboardFocus(TextField* field);
     TextField* keyboardFocus() const;

@@ -64,8 +64,9 @@ App::App(Platform& host)
       sounds(platform.assets, platform.audio(), prefObject),
       dictionary(platform.resources),
       root_(platform.stage().add<Group>()) {
-    // The platform holds the folder, so no other copy's write can be under way.
-    platform.documents.removeStaleTemporaries([this](std::string_view name) { return ownsFile(name); });
+    // Only while the platform holds the folder can no other copy's write be under way.
+    if (platform.holdsDocuments())
+        platform.documents.removeStaleTemporaries([this](std::string_view name) { return ownsFile(name); });
     prefObject.incrementTimesOpened();
     loadWordLists();
 }

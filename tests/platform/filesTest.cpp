@@ -1,12 +1,15 @@
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <optional>
 #include <set>
 
 #include "platform/files.h"
@@ -120,6 +123,7 @@ TEST(Files, AFolderIsHeldByOneHolderAtATimeUntilItEnds) {
     {
         const FolderHold held(folder);
         EXPECT_NO_THROW(held.require());
+        EXPECT_TRUE(held.held());
         EXPECT_THROW(FolderHold(folder).require(), FolderInUse);
         const FolderHold beside(other.path());
         EXPECT_NO_THROW(beside.require());
@@ -134,6 +138,103 @@ TEST(Files, AFolderIsHeldByOneHolderAtATimeUntilItEnds) {
     kill(started, SIGKILL);
     waitpid(started, nullptr, 0);
     EXPECT_THAT(namesIn(folder), testing::ElementsAre(FolderHold::fileName));
+}
+
+/// Lets children that wait at it go on together.
+class Gate {
+public:
+    Gate() {
+        if (pipe(ends_.data()) != 0) throw std::runtime_error("cannot make a gate");
+    }
+    ~Gate() {
+        for (const int end : ends_) close(end);
+    }
+    Gate(const Gate&) = delete;
+    Gate& operator=(const Gate&) = delete;
+
+    void wait() const {
+        char ignored = 0;
+        std::ignore = read(ends_[0], &ignored, 1);
+    }
+    void open(std::size_t waiting) const {
+        std::ignore = write(ends_[1], std::string(waiting, 'g').data(), waiting);
+    }
+
+private:
+    std::array<int, 2> ends_{};
+};
+
+TEST(Files, TwoCopiesStartedTogetherNeverBothHoldAFolderWhateverStandsAtTheLocksName) {
+    enum class Kind { Nothing, Pipe, Link, Folder };
+    constexpr std::array kinds{"nothing", "a pipe", "a link", "a folder"};
+    constexpr int pairs = 250;
+    for (const Kind kind : {Kind::Nothing, Kind::Pipe, Kind::Link, Kind::Folder}) {
+        SCOPED_TRACE(kinds[static_cast<int>(kind)]);
+        int bothHeld = 0;
+        int oneRefused = 0;
+        for (int pair = 0; pair < pairs; ++pair) {
+            const TempFolder temp;
+            const Outside outside;
+            const fs::path lock = temp.path() / FolderHold::fileName;
+            if (kind == Kind::Pipe) mkfifo(lock.c_str(), 0600);
+            if (kind == Kind::Link) fs::create_symlink(outside.file, lock);
+            if (kind == Kind::Folder) fs::create_directory(lock);
+
+            const Gate gate;
+            const auto copy = [&](const Child::Tell& tell) {
+                gate.wait();
+                const FolderHold hold(temp.path());
+                try {
+                    hold.require();
+                    tell(hold.held() ? 'h' : 'n');
+                } catch (const FolderInUse&) {
+                    tell('r');
+                }
+                pause();
+            };
+            Child first(copy);
+            Child second(copy);
+            gate.open(2);
+            first.listen(1);
+            second.listen(1);
+            first.kill();
+            second.kill();
+            first.end();
+            second.end();
+            const std::string told = first.told() + second.told();
+            bothHeld += told == "hh" ? 1 : 0;
+            oneRefused += told == "hr" || told == "rh" ? 1 : 0;
+            EXPECT_TRUE(outside.untouched());
+        }
+        EXPECT_EQ(bothHeld, 0);
+        EXPECT_EQ(oneRefused, pairs);
+    }
+}
+
+TEST(Files, AHolderOfTheLockFileAloneKeepsOthersOutEvenOfAReadOnlyFolder) {
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "writable");
+        const TempFolder temp;
+        const fs::path file = temp.path() / FolderHold::fileName;
+        ASSERT_TRUE(replaceFile(file, ""));
+        std::optional<ReadOnly> blocked;
+        if (readOnly) {
+            fs::permissions(file, fs::perms::owner_read);
+            blocked.emplace(temp.path());
+        }
+        {
+            const FolderHold held(temp.path());
+            EXPECT_TRUE(held.held());
+            EXPECT_THROW(FolderHold(temp.path()).require(), FolderInUse);
+        }
+        // As where folders take no locks, or a copy locks only the file: that lock alone must do.
+        const int onlyTheFile = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_EQ(flock(onlyTheFile, LOCK_EX | LOCK_NB), 0);
+        const FolderHold after(temp.path());
+        EXPECT_THROW(after.require(), FolderInUse);
+        EXPECT_FALSE(after.held());
+        close(onlyTheFile);
+    }
 }
 
 TEST(Files, AWriteThatRunsOutOfRoomLeavesTheOldFile) {
