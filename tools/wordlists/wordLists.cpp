@@ -270,11 +270,14 @@ std::string stemOf(const std::string& entry) {
     return entry.substr(0, entry.find('*'));
 }
 
-/// Whether the word is one of the entries, an entry that ends in "*" standing for every word that begins so.
+/// Whether the word is the entry, or begins so where the entry ends in "*".
+bool matchesEntry(std::string_view word, const std::string& entry) {
+    return entry.ends_with('*') ? word.starts_with(stemOf(entry)) : word == entry;
+}
+
+/// Whether the word matches one of the entries.
 bool isAmong(const Words& entries, std::string_view word) {
-    return std::ranges::any_of(entries, [&](const std::string& entry) {
-        return entry.ends_with('*') ? word.starts_with(stemOf(entry)) : word == entry;
-    });
+    return std::ranges::any_of(entries, [&](const std::string& entry) { return matchesEntry(word, entry); });
 }
 
 /// Whether the word reads as a form of the rude one: a plural, a past, an -ING or a comparison of it
@@ -302,10 +305,8 @@ void strike(Words& sorted, const Words& entries) {
     std::vector<bool> struck(sorted.size());
     for (const auto& entry : entries) {
         const std::string stem = stemOf(entry);
-        const auto matches = [&](const std::string& word) {
-            return entry.ends_with('*') ? word.starts_with(stem) : word == stem;
-        };
-        for (auto it = std::ranges::lower_bound(sorted, stem); it != sorted.end() && matches(*it); ++it) {
+        for (auto it = std::ranges::lower_bound(sorted, stem); it != sorted.end() && matchesEntry(*it, entry);
+             ++it) {
             struck[it - sorted.begin()] = true;
         }
     }
