@@ -15,7 +15,8 @@ install(FILES content/words/spoken-notice.txt DESTINATION ${CMAKE_INSTALL_DOCDIR
 install(FILES content/words/frequent-notice.txt DESTINATION ${CMAKE_INSTALL_DOCDIR}/notices
         RENAME popular-english-words.txt)
 # The lists of rude words that the words kept off grids were reviewed against.
-foreach(package cuss naughty-words badwords-list)
+foreach(package cuss naughty-words badwords-list profane-words 2toad-profanity obscenity glin-profanity swearjar
+                censor-sensor)
     install(FILES content/words/${package}-notice.txt DESTINATION ${CMAKE_INSTALL_DOCDIR}/notices
             RENAME ${package}.txt)
 endforeach()
