@@ -250,6 +250,9 @@ TEST(WordLists, DisguiseARudeWordAsTextsAndTheWebSpellIt) {
         {"shpx", "shk", true},      // X for CK
         {"qvpxf", "qvk", true},     // X for CKS
         {"avttre", "avttn", true},  // A for a last ER
+        {"gheq", "greq", true},     // ER for UR, which sound alike
+        {"gheq", "gveq", true},     // IR for UR
+        {"shpxva", "sxa", true},    // a swap, then the vowels dropped
         {"fcvpr", "fcvxr", false},  // the C before E is soft
         {"shpx", "shpx", false},    // not the word itself
         {"shpx", "sx", false},      // two letters say nothing
@@ -258,6 +261,82 @@ TEST(WordLists, DisguiseARudeWordAsTextsAndTheWebSpellIt) {
         const auto forms = wordlists::disguisesOf(unscrambled(word));
         EXPECT_EQ(std::ranges::binary_search(forms, unscrambled(form)), made) << word << " " << form;
     }
+}
+
+TEST(WordLists, InflectAStemAsTextsDo) {
+    // Scrambled: a stem, and the forms that its disguises are made from.
+    const std::pair<const char*, std::vector<const char*>> cases[] = {
+        {"shpx", {"shpxvat", "shpxva", "shpxrq", "shpxre"}},
+        {"zvatr", {"zvatvat", "zvatva", "zvatrq", "zvatre"}},  // the last E dropped
+    };
+    for (const auto& [stem, forms] : cases) {
+        std::vector<std::string> expected;
+        for (const char* form : forms) expected.push_back(unscrambled(form));
+        EXPECT_EQ(wordlists::inflectionsOf(unscrambled(stem)), expected) << stem;
+    }
+}
+
+TEST(WordLists, KeepTheSlangSkeletonsAndSoundAlikesOffGridsButNotThePlainWordsAroundThem) {
+    // Scrambled, each of a kind that the field's lists showed on dealt boards and shipped grids.
+    const WordOfAKind kept[] = {
+        {"snc", "sexual slang of texts and forums"},
+        {"fzq", "a texting acronym"},
+        {"sxa", "the skeleton of a dropped-G form of a stem"},
+        {"greq", "a sound-alike of a kept word"},
+        {"crevarny", "kin of the bodily words kept off"},
+        {"ayttre", "a slur with L for I"},
+        {"cunttbg", "a slur with PH for F"},
+        {"fabjonpx", "a racist compound of plain words"},
+        {"zbarlfubg", "a sexual phrase of plain words"},
+    };
+    for (const auto& [scrambled, kind] : kept) {
+        EXPECT_TRUE(vocabulary().offGrid().offends(unscrambled(scrambled))) << scrambled << ": " << kind;
+    }
+    // Plain words that hold one of them, and plain words with a rude second sense that stay on grids.
+    for (const char* word : {"YESTERDAY", "INTERDEPENDENT", "PURVEYOR", "JAZZ", "DAZZLE", "NOB", "HOE"}) {
+        EXPECT_TRUE(vocabulary().isWord(word)) << word;
+        EXPECT_FALSE(vocabulary().offGrid().offends(word)) << word;
+    }
+}
+
+TEST(WordLists, RuleEachReviewedEntryOnceAndNoneBothKeptAndHarmless) {
+    // The entries of the kept lists and of the harmless one, each with the file it stands in.
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const char* file : {"slurs", "obscenities", "bodily", "harmless"}) {
+        const auto path = sourceFolder() / "content/words" / (std::string(file) + ".rot13.txt");
+        for (const std::string& line : split(readFile(path).text.value(), '\n')) {
+            for (const std::string& entry : split(line.substr(0, line.find('#')), ' ')) {
+                if (!entry.empty()) entries.emplace_back(unscrambled(entry), file);
+            }
+        }
+    }
+    ASSERT_GT(entries.size(), 1000U);
+    std::ranges::sort(entries);
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        EXPECT_NE(entries[i - 1].first, entries[i].first)
+            << rot13(entries[i].first) << " in " << entries[i - 1].second << " and " << entries[i].second;
+    }
+    // Nor may a kept stem take in an entry ruled harmless.
+    for (const auto& [word, file] : entries) {
+        if (file == "harmless" || !word.ends_with('*')) continue;
+        const std::string stem = word.substr(0, word.size() - 1);
+        for (auto it = std::ranges::lower_bound(entries, std::pair{stem, std::string()});
+             it != entries.end() && it->first.starts_with(stem); ++it) {
+            EXPECT_NE(it->second, "harmless") << rot13(it->first) << " under " << rot13(word);
+        }
+    }
+}
+
+TEST(WordLists, AcceptNoSlurThatTheListsOfTheFieldName) {
+    // Scrambled: slurs that SCOWL gives as words, the forms of one, and a racist compound.
+    for (const char* scrambled :
+         {"tvamb", "tvambf", "juvgvrf", "fulybpx", "fulybpxvat", "obfpur", "fdhnerurnq", "guvpxyvcf"}) {
+        EXPECT_FALSE(vocabulary().isWord(unscrambled(scrambled))) << scrambled;
+        EXPECT_TRUE(std::ranges::binary_search(vocabulary().refused(), unscrambled(scrambled))) << scrambled;
+    }
+    // Plain words that are slurs only in a second sense are words still.
+    for (const char* word : {"GUINEA", "SPADE", "NIGGARD", "FAGGED", "GYPSY", "HUN", "NOB", "HOE", "COCK"})
+        EXPECT_TRUE(vocabulary().isWord(word)) << word;
 }
 
 TEST(WordLists, KeepTheDisguisesOffGridsOnceEachWasReviewed) {

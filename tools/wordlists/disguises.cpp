@@ -35,7 +35,7 @@ std::string replacedAtEnd(const std::string& word, std::string_view from, std::s
 /// One kind of swap, made wherever it fits.
 using Swap = std::string (*)(const std::string&);
 
-constexpr std::array<Swap, 10> swaps{
+constexpr std::array<Swap, 13> swaps{
     [](const std::string& word) { return replacedEverywhere(word, "PH", "F"); },
     [](const std::string& word) { return replacedEverywhere(word, "F", "PH"); },
     [](const std::string& word) {
@@ -52,16 +52,25 @@ constexpr std::array<Swap, 10> swaps{
     [](const std::string& word) { return replacedAtEnd(word, "KS", "X"); },
     [](const std::string& word) { return replacedAtEnd(word, "S", "Z"); },
     [](const std::string& word) { return replacedAtEnd(word, "ER", "A"); },
+    // UR, ER and IR sound alike before a consonant: TERD.
+    [](const std::string& word) { return replacedEverywhere(word, "UR", "ER"); },
+    [](const std::string& word) { return replacedEverywhere(word, "UR", "IR"); },
+    [](const std::string& word) { return replacedEverywhere(word, "ER", "UR"); },
 };
 
-void addDrops(const std::string& word, std::set<std::string>& forms) {
+/// The first letter and the consonants after it: FCK.
+std::string skeletonOf(const std::string& word) {
     std::string consonants = word.substr(0, 1);
+    std::ranges::copy_if(word.substr(1), std::back_inserter(consonants), [](char c) { return !isVowel(c); });
+    return consonants;
+}
+
+void addDrops(const std::string& word, std::set<std::string>& forms) {
     for (std::size_t at = 1; at < word.size(); ++at) {
         if (isVowel(word[at]) || word[at] == word[at - 1])
             forms.insert(word.substr(0, at) + word.substr(at + 1));
-        if (!isVowel(word[at])) consonants += word[at];
     }
-    forms.insert(consonants);
+    forms.insert(skeletonOf(word));
 }
 
 }  // namespace
@@ -73,6 +82,8 @@ Words disguisesOf(std::string_view word) {
     for (const Swap first : swaps) {
         const std::string once = first(plain);
         forms.insert(once);
+        // A swap and then the vowels dropped: FKN from FUKIN.
+        forms.insert(skeletonOf(once));
         for (const Swap second : swaps) forms.insert(second(once));
     }
     forms.erase(plain);
@@ -82,14 +93,27 @@ Words disguisesOf(std::string_view word) {
     return disguises;
 }
 
+Words inflectionsOf(std::string_view stem) {
+    const std::string_view base = stem.ends_with('E') ? stem.substr(0, stem.size() - 1) : stem;
+    Words forms;
+    for (const std::string_view ending : {"ING", "IN", "ED", "ER"})
+        forms.push_back(std::string(base) + std::string(ending));
+    return forms;
+}
+
 Words disguisesToReview(const WordLists& lists) {
     std::set<std::string> forms;
-    for (const std::string& word : lists.blocked()) {
-        if (word.size() > longestDisguised) continue;
+    const auto review = [&](const std::string& word) {
         for (std::string& form : disguisesOf(word)) {
             if (!lists.isWord(form) && !lists.offGrid().offends(form) && !lists.isLeftOnGrids(form))
                 forms.insert(std::move(form));
         }
+    };
+    for (const std::string& word : lists.blocked()) {
+        if (word.size() > longestDisguised) continue;
+        review(word);
+        if (!std::ranges::binary_search(lists.blockedStems(), word)) continue;
+        for (const std::string& inflected : inflectionsOf(word)) review(inflected);
     }
     return {forms.begin(), forms.end()};
 }

@@ -383,6 +383,11 @@ WordLists::WordLists()
     std::ranges::transform(slurs, std::back_inserter(blocked_), stemOf);
     std::ranges::transform(obscenities, std::back_inserter(blocked_), stemOf);
     sortUnique(blocked_);
+    for (const Words* list : {&slurs, &obscenities}) {
+        for (const std::string& entry : *list)
+            if (entry.ends_with('*')) blockedStems_.push_back(stemOf(entry));
+    }
+    sortUnique(blockedStems_);
     Words offGrid = blocked_;
     std::ranges::transform(bodily, std::back_inserter(offGrid), stemOf);
     // The common words are fit for a family game, so none that is rude itself can excuse another.

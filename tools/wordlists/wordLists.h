@@ -39,6 +39,8 @@ public:
     const Words& everyday() const { return everyday_; }
     /// Slurs and obscenities.
     const Words& blocked() const { return blocked_; }
+    /// Those of them that the lists give as stems, each standing for every word that begins so.
+    const Words& blockedStems() const { return blockedStems_; }
     /// Those of them that the lists read give as words, whether the game accepts or refuses them, as against
     /// the disguised spellings, clipped forms and acronyms.
     Words blockedWords() const;
@@ -75,6 +77,7 @@ private:
     Words common_;
     Words everyday_;
     Words blocked_;
+    Words blockedStems_;
     Words refused_;
     /// The entries of those lists, some ending in "*".
     Words unfit_;
