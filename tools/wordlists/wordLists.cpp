@@ -363,6 +363,12 @@ WordLists::WordLists()
     strike(common_, unfit_);
     strike(common_, exceptions("oddities.txt"));
 
+    for (const Words* list : {&slurs, &obscenities}) {
+        for (const std::string& entry : *list)
+            if (entry.ends_with('*')) blockedStems_.push_back(stemOf(entry));
+    }
+    sortUnique(blockedStems_);
+
     rarestSpoken_ = std::ranges::min(spoken_ | std::views::values);
     std::ranges::sort(spoken_);
     std::ranges::copy_if(common_, std::back_inserter(everyday_),
@@ -383,11 +389,6 @@ WordLists::WordLists()
     std::ranges::transform(slurs, std::back_inserter(blocked_), stemOf);
     std::ranges::transform(obscenities, std::back_inserter(blocked_), stemOf);
     sortUnique(blocked_);
-    for (const Words* list : {&slurs, &obscenities}) {
-        for (const std::string& entry : *list)
-            if (entry.ends_with('*')) blockedStems_.push_back(stemOf(entry));
-    }
-    sortUnique(blockedStems_);
     Words offGrid = blocked_;
     std::ranges::transform(bodily, std::back_inserter(offGrid), stemOf);
     // The common words are fit for a family game, so none that is rude itself can excuse another.
