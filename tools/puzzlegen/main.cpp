@@ -25,7 +25,6 @@ int main(int argc, char** argv) try {
 
     auto offGrid = glyphspin::OffGridWords::read(glyphspin::Folder(resources));
     if (!offGrid) return 1;
-    std::filesystem::create_directories(puzzles);
     const auto tell = [](std::string_view name) { fmt::print("made {} afresh\n", name); };
     const Workshop workshop{.contentFolder = content,
                             .puzzlesFolder = puzzles,
@@ -39,6 +38,7 @@ int main(int argc, char** argv) try {
                    resources.string(), glyphspin::offGridWordsFile);
         return 1;
     }
+    std::filesystem::create_directories(puzzles);
     for (const Family& family : families) {
         if (only.empty() || only == family.name) family.make(workshop);
     }
