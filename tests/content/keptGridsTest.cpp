@@ -48,8 +48,8 @@ std::string swapFirstTwo(const std::string& text, std::string_view lineStart) {
 
 // Saved games name puzzles by file, so puzzlegen keeps every grid that still passes its checks, whatever its
 // random numbers would give now, with the answers that the lists give it; a Challenge keeps its deal and its
-// author's solution. Only a grid that fails, or a Finder
-// puzzle whose clues changed, is made afresh; and the shipped files make a run that changes nothing.
+// author's solution. Only a grid that fails, or a Finder puzzle whose clues changed, is made afresh; and the
+// shipped files make a run that changes nothing.
 TEST(KeptGrids, OnlyGridsThatFailAndPuzzlesWhoseContentChangedAreMadeAfresh) {
     const TempFolder temp;
     std::filesystem::copy(sourceFolder() / "content", temp.path() / "content",
