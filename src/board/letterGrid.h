@@ -38,12 +38,12 @@ struct LetterGrid {
         return columns;
     }
 
-    /// Every row, column and diagonal from edge to edge, each read one way: rightwards, downwards, down to
-    /// the right and down to the left.
+    /// Every row, column and diagonal from edge to edge, each in the order a player reads it, as
+    /// OffGridWords::offends takes them: rows and both diagonals left to right, columns top to bottom.
     std::vector<std::string> straightLines() const {
         std::vector<std::string> lines;
         for (const Direction along :
-             {Direction::Right, Direction::Down, Direction::DownRight, Direction::DownLeft}) {
+             {Direction::Right, Direction::Down, Direction::DownRight, Direction::UpRight}) {
             for (int number = 1; number <= grid.count(); ++number) {
                 Square square = grid.squareAt(number);
                 if (grid.contains(step(square, opposite(along)))) continue;

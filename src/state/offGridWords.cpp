@@ -43,11 +43,12 @@ std::optional<std::vector<std::string>> wordsOfLine(std::string_view line) {
 
 OffGridWords::OffGridWords(std::vector<std::string> words, const std::vector<std::string>& commonWords)
     : OffGridWords(std::move(words), {}, 0) {
-    // Only a common word that holds an off-grid word can ever excuse one. With no pardons yet, the rule
-    // itself tells which words those are.
+    // Only a common word that holds an off-grid word, read either way, can ever excuse one. With no pardons
+    // yet, the rule itself tells which words those are.
     std::vector<std::string> pardons;
-    std::ranges::copy_if(commonWords, std::back_inserter(pardons),
-                         [this](const std::string& word) { return readsOffGrid(word); });
+    std::ranges::copy_if(commonWords, std::back_inserter(pardons), [this](const std::string& word) {
+        return readsOffGrid(word) || readsOffGrid(reverseString(word));
+    });
     pardons_ = std::move(pardons);
     sortUnique(pardons_);
 }
@@ -86,28 +87,40 @@ bool OffGridWords::isPardon(std::string_view word) const {
     return std::ranges::binary_search(pardons_, word);
 }
 
-bool OffGridWords::readsOffGrid(std::string_view reading) const {
-    const auto isInsidePardon = [&](std::size_t start, std::size_t end) {
-        for (std::size_t first = 0; first <= start; ++first) {
-            for (std::size_t last = end; last <= reading.size(); ++last) {
-                if (isPardon(reading.substr(first, last - first))) return true;
-            }
-        }
-        return false;
-    };
-    for (std::size_t start = 0; start < reading.size(); ++start) {
-        int node = WordTree::root;
-        for (std::size_t end = start + 1; end <= reading.size(); ++end) {
-            node = tree_.childOf(node, reading[end - 1]);
-            if (node == WordTree::root) break;
-            if (tree_.wordAt(node) != WordTree::noWord && !isInsidePardon(start, end)) return true;
+bool OffGridWords::isInsidePardon(std::string_view reading, std::size_t start, std::size_t end) const {
+    for (std::size_t first = 0; first <= start; ++first) {
+        for (std::size_t last = end; last <= reading.size(); ++last) {
+            if (isPardon(reading.substr(first, last - first))) return true;
         }
     }
     return false;
 }
 
-bool OffGridWords::offends(std::string_view line) const {
-    return readsOffGrid(line) || readsOffGrid(reverseString(line));
+template <typename Excused>
+bool OffGridWords::spellsUnexcused(std::string_view reading, const Excused& excused) const {
+    for (std::size_t start = 0; start < reading.size(); ++start) {
+        int node = WordTree::root;
+        for (std::size_t end = start + 1; end <= reading.size(); ++end) {
+            node = tree_.childOf(node, reading[end - 1]);
+            if (node == WordTree::root) break;
+            if (tree_.wordAt(node) != WordTree::noWord && !excused(start, end)) return true;
+        }
+    }
+    return false;
+}
+
+bool OffGridWords::readsOffGrid(std::string_view reading) const {
+    return spellsUnexcused(
+        reading, [&](std::size_t start, std::size_t end) { return isInsidePardon(reading, start, end); });
+}
+
+bool OffGridWords::offends(std::string_view naturalLine) const {
+    if (readsOffGrid(naturalLine)) return true;
+    const std::string backwards = reverseString(naturalLine);
+    const std::size_t size = backwards.size();
+    return spellsUnexcused(backwards, [&](std::size_t start, std::size_t end) {
+        return isInsidePardon(backwards, start, end) || isInsidePardon(naturalLine, size - end, size - start);
+    });
 }
 
 }  // namespace glyphspin

@@ -16,8 +16,8 @@ namespace glyphspin {
 class OffGridWords {
 public:
     OffGridWords() = default;
-    /// Words in capitals. Of the common words, only those that hold an off-grid word are kept: they are the
-    /// ones that can excuse it (ARSE inside PARSE).
+    /// Words in capitals. Of the common words, only those that hold an off-grid word, read either way, are
+    /// kept: they are the ones that can excuse it (ARSE inside PARSE, and a reversed one inside MUCH).
     OffGridWords(std::vector<std::string> words, const std::vector<std::string>& commonWords);
 
     /// The form that the resources carry: the words, then the common words that hold one, each list on a
@@ -37,13 +37,21 @@ public:
     /// Whether letters read in this order spell an off-grid word, other than inside a longer common word that
     /// the same reading spells.
     bool readsOffGrid(std::string_view reading) const;
-    /// Whether a line of letters spells an off-grid word read either way.
-    bool offends(std::string_view line) const;
+    /// Whether a line spells an off-grid word. The line comes in the order in which a player reads it: a row
+    /// or a diagonal left to right, a column top to bottom. Read that way, a word is excused only inside a
+    /// pardon read the same way (DIK stays off though it is KID backwards). Read against it, it is excused
+    /// inside a pardon read either way, since a reader sees the plain word (MUCH, KID) and not its reverse.
+    bool offends(std::string_view naturalLine) const;
 
 private:
     OffGridWords(std::vector<std::string> words, std::vector<std::string> pardons, int);
 
     bool isPardon(std::string_view word) const;
+    /// Whether reading[start, end) lies inside a pardon that the reading spells.
+    bool isInsidePardon(std::string_view reading, std::size_t start, std::size_t end) const;
+    /// Whether the reading spells an off-grid word at a place [start, end) that `excused` does not excuse.
+    template <typename Excused>
+    bool spellsUnexcused(std::string_view reading, const Excused& excused) const;
 
     /// Both sorted.
     std::vector<std::string> words_;

@@ -107,7 +107,7 @@ TEST(PositionsTest, TheSampleWordsMeetWhereThePagesShowThem) {
     EXPECT_TRUE(std::ranges::any_of(filter.squares, std::bind_front(twoTouching, dream.squares[3])));
 }
 
-// Every board that a page shows, read along every straight line.
+// Every board that a page shows, read along every straight line as a player reads it.
 TEST(PositionsTest, NoLineOfABoardSpellsAWordUnfitForAGrid) {
     const wordlists::WordLists lists;
     const std::pair<std::string_view, LetterGrid> boards[] = {
@@ -117,8 +117,8 @@ TEST(PositionsTest, NoLineOfABoardSpellsAWordUnfitForAGrid) {
     };
     for (const auto& [name, board] : boards) {
         std::vector<std::string> offending;
-        std::ranges::copy_if(readingsOf(board), std::back_inserter(offending),
-                             [&](const std::string& reading) { return lists.offGrid().offends(reading); });
+        std::ranges::copy_if(naturalLinesOf(board), std::back_inserter(offending),
+                             [&](const std::string& line) { return lists.offGrid().offends(line); });
         EXPECT_THAT(offending, IsEmpty()) << name;
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string_view>
 
 #include "board/cleanDeal.h"
 #include "platform/random.h"
@@ -46,6 +47,25 @@ TEST(CleanDeal, DealsAgainUntilNoLineSpellsAWordAndLeavesTheRestToChance) {
     }
     EXPECT_EQ(placesOfFaceOne, (std::set<int>{0, 4, 8, 12}));
     EXPECT_NEAR(static_cast<double>(draws) / deals, 1.6, 0.1);
+}
+
+// The board is read as a player reads it: rows and both diagonals left to right, columns top to bottom.
+// TAC stands for a word kept off grids that a plain word, CATS, holds backwards.
+TEST(CleanDeal, ReadsEveryLineTheNaturalWay) {
+    const OffGridWords offGrid({"TAC"}, {"CATS"});
+    const std::vector<Squares> lines{
+        {{2, 1}, {2, 2}, {2, 3}, {2, 4}},
+        {{1, 3}, {2, 3}, {3, 3}, {4, 3}},
+        {{1, 1}, {2, 2}, {3, 3}, {4, 4}},
+        {{4, 1}, {3, 2}, {2, 3}, {1, 4}},
+    };
+    for (const Squares& line : lines) {
+        for (const std::string_view word : {"CATS", "STAC"}) {
+            LetterGrid letters{{4, 4}, std::string(16, 'O')};
+            for (std::size_t i = 0; i < line.size(); ++i) letters.at(line[i]) = word[i];
+            EXPECT_EQ(spellsOffGridWord(letters, offGrid), word == "STAC") << word << " " << letters.letters;
+        }
+    }
 }
 
 TEST(CleanDeal, GivesUpOnFacesThatNoDealCanClear) {

@@ -129,8 +129,9 @@ TEST(ShippedCards, HaveThePlayableMixOfEnglishLetters) {
     for (const char letter : std::string_view("JQXZ")) EXPECT_LE(counts[letter], 3) << letter;
 }
 
-// The game deals with the shipped words and their shipped rule; the tool's own lists judge, along readings
-// worked out here. Whichever way up the board is turned, its lines are these.
+// The game deals with the shipped words; the tool's own lists judge, along lines worked out here, each read
+// as a player reads the board. The half turn of the board game turns the board to the facing player, who then
+// reads it the same way.
 TEST(ShippedCards, AreDealtOnlyOnBoardsOnWhichNoLineSpellsAnOffGridWord) {
     const CardFaces faces = shippedFaces();
     const auto offGrid = OffGridWords::read(Folder(resourcesFolder()));
@@ -145,8 +146,8 @@ TEST(ShippedCards, AreDealtOnlyOnBoardsOnWhichNoLineSpellsAnOffGridWord) {
         ASSERT_TRUE(dealt);
         for (std::size_t place = 0; place < dealt->order.size(); ++place)
             ++placesOfFaces.at(dealt->order[place] - 1).at(place);
-        for (const std::string& reading : readingsOf(layOutCards(faces, dealt->order).letters)) {
-            if (vocabulary().offGrid().readsOffGrid(reading) && ++failed < 10) ADD_FAILURE() << reading;
+        for (const std::string& line : naturalLinesOf(layOutCards(faces, dealt->order).letters)) {
+            if (vocabulary().offGrid().offends(line) && ++failed < 10) ADD_FAILURE() << line;
         }
     }
     EXPECT_EQ(failed, 0);

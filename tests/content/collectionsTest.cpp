@@ -36,12 +36,11 @@ std::vector<LetterGrid> gridsOf(GameMode mode, const std::string& text) {
     return {parseGLYBoardXML(shippedCards(), parseChallengeXML(text).value().cardOrder).value().letters};
 }
 
-/// The readings that spell a word that must not stand on a grid.
-std::vector<std::string> offGridReadingsOf(const LetterGrid& grid) {
+/// The lines, each read as a player reads it, that spell a word that must not stand on a grid.
+std::vector<std::string> offGridLinesOf(const LetterGrid& grid) {
     std::vector<std::string> offGrid;
-    std::ranges::copy_if(readingsOf(grid), std::back_inserter(offGrid), [](const std::string& reading) {
-        return vocabulary().offGrid().readsOffGrid(reading);
-    });
+    std::ranges::copy_if(naturalLinesOf(grid), std::back_inserter(offGrid),
+                         [](const std::string& line) { return vocabulary().offGrid().offends(line); });
     return offGrid;
 }
 
@@ -80,7 +79,7 @@ TEST(ShippedGrids, SpellNoOffGridWordInAnyDirection) {
     for (const Collection& collection : allCollections) {
         for (const ShippedPuzzle& puzzle : shippedPuzzles(collection.mode, collection.subtype)) {
             for (const LetterGrid& grid : gridsOf(collection.mode, puzzle.text)) {
-                EXPECT_EQ(offGridReadingsOf(grid), none) << puzzle.filename;
+                EXPECT_EQ(offGridLinesOf(grid), none) << puzzle.filename;
             }
         }
     }
@@ -88,16 +87,24 @@ TEST(ShippedGrids, SpellNoOffGridWordInAnyDirection) {
     anyOrder.fill(1);
     const CardFaces faces = parseGLYBoardXML(shippedCards(), anyOrder).value().faces;
     for (std::size_t face = 0; face < faces.size(); ++face) {
-        EXPECT_EQ(offGridReadingsOf(faces[face]), none) << "card face " << face + 1;
+        EXPECT_EQ(offGridLinesOf(faces[face]), none) << "card face " << face + 1;
     }
 }
 
-TEST(ShippedGrids, AreReadInAllEightDirections) {
-    // The same word along each direction in turn: rightwards, leftwards, down, up, then the diagonals.
+TEST(ShippedGrids, AreReadAlongEveryLineAsAPlayerReadsIt) {
+    // The same word along each direction in turn: rightwards, leftwards, down, up, then the diagonals. Each
+    // is found on the line read the natural way, whichever way the word runs.
+    const std::pair<const char*, const char*> cases[] = {
+        {"RAPEXXXXXXXXXXXX", "RAPE"}, {"EPARXXXXXXXXXXXX", "EPAR"}, {"RXXXAXXXPXXXEXXX", "RAPE"},
+        {"EXXXPXXXAXXXRXXX", "EPAR"}, {"RXXXXAXXXXPXXXXE", "RAPE"}, {"EXXXXPXXXXAXXXXR", "EPAR"},
+        {"XXXRXXAXXPXXEXXX", "EPAR"}, {"XXXEXXPXXAXXRXXX", "RAPE"},
+    };
+    for (const auto& [letters, line] : cases)
+        EXPECT_EQ(offGridLinesOf({faceGrid, letters}), std::vector<std::string>{line}) << letters;
+    // DEEP holds PEE backwards, and may stand wherever it reads the natural way.
     for (const char* letters :
-         {"RAPEXXXXXXXXXXXX", "EPARXXXXXXXXXXXX", "RXXXAXXXPXXXEXXX", "EXXXPXXXAXXXRXXX", "RXXXXAXXXXPXXXXE",
-          "EXXXXPXXXXAXXXXR", "XXXRXXAXXPXXEXXX", "XXXEXXPXXAXXRXXX"}) {
-        EXPECT_EQ(offGridReadingsOf({faceGrid, letters}), std::vector<std::string>{"RAPE"}) << letters;
+         {"DEEPXXXXXXXXXXXX", "DXXXEXXXEXXXPXXX", "DXXXXEXXXXEXXXXP", "XXXPXXEXXEXXDXXX"}) {
+        EXPECT_EQ(offGridLinesOf({faceGrid, letters}), std::vector<std::string>{}) << letters;
     }
 }
 

@@ -20,12 +20,18 @@ enum class Spoil {
     OffGridLine,
     /// The list of answers of four letters lacks its first.
     AnswerDropped,
+    /// The author's first answer is spelled with another first letter than its squares hold.
+    AnswerRespelled,
 };
 
 std::string spoiled(std::string text, Spoil spoil) {
     if (spoil == Spoil::OffGridLine) {
         const std::size_t grid = text.find("Grid v=\"") + 8;
         return text.replace(grid, 4, "RAPE");
+    }
+    if (spoil == Spoil::AnswerRespelled) {
+        const std::size_t word = text.find("Answer w=\"") + 10;
+        return text.replace(word, 1, text[word] == 'Q' ? "Z" : "Q");
     }
     const std::size_t list = text.find("Length4 a=\"") + 11;
     return text.erase(list, text.find(',', list) + 1 - list);
@@ -41,8 +47,9 @@ std::string swapFirstTwo(const std::string& text, std::string_view lineStart) {
 }
 
 // Saved games name puzzles by file, so puzzlegen keeps every grid that still passes its checks, whatever its
-// random numbers would give now, with the answers that the lists give it. Only a grid that fails, or a Finder
-// puzzle whose clues changed, is made afresh; and the shipped files make a run that changes nothing.
+// random numbers would give now, with the answers that the lists give it; a Challenge keeps its deal and its
+// author's solution. Only a grid that fails, or a Finder puzzle whose clues changed, is made afresh; and the
+// shipped files make a run that changes nothing.
 TEST(KeptGrids, OnlyGridsThatFailAndPuzzlesWhoseContentChangedAreMadeAfresh) {
     const TempFolder temp;
     std::filesystem::copy(sourceFolder() / "content", temp.path() / "content",
@@ -55,9 +62,10 @@ TEST(KeptGrids, OnlyGridsThatFailAndPuzzlesWhoseContentChangedAreMadeAfresh) {
         const char* file;
         Spoil spoil;
     } cases[] = {
-        {"glyfrenzy120101.xml", Spoil::OffGridLine},    {"wsfrenzysix120101.xml", Spoil::OffGridLine},
-        {"glyfinder120101.xml", Spoil::OffGridLine},    {"glyfrenzy130101.xml", Spoil::AnswerDropped},
-        {"glymfrenzy120101.xml", Spoil::AnswerDropped}, {"wsfrenzysix120102.xml", Spoil::AnswerDropped},
+        {"glyfrenzy120101.xml", Spoil::OffGridLine},        {"wsfrenzysix120101.xml", Spoil::OffGridLine},
+        {"glyfinder120101.xml", Spoil::OffGridLine},        {"glyfrenzy130101.xml", Spoil::AnswerDropped},
+        {"glymfrenzy120101.xml", Spoil::AnswerDropped},     {"wsfrenzysix120102.xml", Spoil::AnswerDropped},
+        {"glychallenge120101.xml", Spoil::AnswerRespelled},
     };
     for (const auto& [file, spoil] : cases) {
         ASSERT_TRUE(puzzles.replace(file, spoiled(puzzles.read(file).text.value(), spoil))) << file;
@@ -73,11 +81,13 @@ TEST(KeptGrids, OnlyGridsThatFailAndPuzzlesWhoseContentChangedAreMadeAfresh) {
         .offGrid = OffGridWords::read(Folder(resourcesFolder())).value(),
         .madeAfresh = [&](std::string_view name) { madeAfresh.emplace(name); }};
     puzzlegen::makeFinderPuzzles(workshop);
+    puzzlegen::makeChallenges(workshop);
     puzzlegen::makeFrenzy(workshop);
     puzzlegen::makeSkelbyFrenzy(workshop);
 
-    EXPECT_EQ(madeAfresh, (std::set<std::string>{"glyfrenzy120101.xml", "wsfrenzysix120101.xml",
-                                                 "glyfinder120101.xml", "glyfmini130106.xml"}));
+    EXPECT_EQ(madeAfresh,
+              (std::set<std::string>{"glyfrenzy120101.xml", "wsfrenzysix120101.xml", "glyfinder120101.xml",
+                                     "glyfmini130106.xml", "glychallenge120101.xml"}));
     // Every other file is as shipped, to the byte: the grids kept without an answer have it back.
     for (const auto& entry : std::filesystem::directory_iterator(sourceFolder() / "puzzles")) {
         const std::string name = entry.path().filename().string();

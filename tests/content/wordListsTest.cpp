@@ -206,7 +206,11 @@ TEST(WordLists, CommonWordsAreKnownAndDecent) {
     for (const std::string& word : vocabulary().offGrid().words()) {
         EXPECT_FALSE(vocabulary().isCommon(word) || vocabulary().isFit(word)) << word;
         EXPECT_TRUE(vocabulary().offGrid().offends("Q" + word + "Q")) << word;
-        EXPECT_TRUE(vocabulary().offGrid().offends(reverseString(word))) << word;
+        // Written backwards, it is excused only where that is a plain word (KID).
+        const std::string backwards = reverseString(word);
+        EXPECT_EQ(vocabulary().offGrid().offends(backwards),
+                  !std::ranges::binary_search(vocabulary().offGrid().pardons(), backwards))
+            << word;
     }
     // Kept off grids and out of the lists, but a player who traces one is not refused.
     for (const char* word : {"BUTT", "NAKED", "NUDE", "PEE", "WOMB", "HUMPS", "FAECES"}) {
@@ -388,13 +392,46 @@ TEST(WordLists, LetAnOffGridWordStandOnlyInsideALongerCommonOneReadTheSameWay) {
         {"TITMOUSE", true},
         // A word of the lists covers nothing.
         {"BUTTOCKS", true},
-        // Read backwards, PREPARE spells RAPE, and no common word holds it that way.
-        {"PREPARE", true},
+        // Read backwards, PREPARE spells RAPE, inside the plain word read the natural way; written backwards,
+        // it spells RAPE the natural way.
+        {"PREPARE", false},
+        {"ERAPERP", true},
     };
     for (const auto& [line, offends] : lines)
         EXPECT_EQ(vocabulary().offGrid().offends(line), offends) << line;
     EXPECT_TRUE(vocabulary().offGrid().readsOffGrid("ERAPERP"));
     EXPECT_FALSE(vocabulary().offGrid().readsOffGrid("PREPARE"));
+}
+
+// Each line in the order a player reads it. A reader sees the plain word, not a word kept off grids that its
+// letters spell backwards; a kept word read the natural way stays off, whatever it spells backwards.
+TEST(WordLists, ExcuseAWordReadAgainstTheNaturalWayInsideAPlainWordReadThatWay) {
+    for (const char* line : {"MUCH", "XMUCHX", "POWER", "KID", "DEEP", "PARK", "GIN", "TITLE", "ORIGINAL",
+                             "DEPARTMENT", "MONTHS", "GAVE", "IDENTITY", "STITCH"}) {
+        EXPECT_FALSE(vocabulary().offGrid().offends(line)) << line;
+    }
+    // Scrambled: DIK read the natural way, though backwards it is KID; MUCH and POWER written backwards; DIK
+    // between other letters.
+    for (const char* scrambled : {"qvx", "uphz", "erjbc", "kqvxk"})
+        EXPECT_TRUE(vocabulary().offGrid().offends(unscrambled(scrambled))) << scrambled;
+}
+
+// Reviewed one by one: plain words that hold a word kept off grids in their own letters. A reader sees
+// TITAN, not the word inside it; the review kept off those that read as rude.
+TEST(WordLists, PardonThePlainWordsThatHoldAKeptWordInTheirOwnLetters) {
+    const OffGridWords unpardoned(vocabulary().offGrid().words(), {});
+    for (const char* word : {"TITAN", "SALTWATER", "STARDUST", "HORSEMEN", "DICKENS", "JAPAN", "MARSEILLE"}) {
+        EXPECT_TRUE(vocabulary().isWord(word) && vocabulary().isFit(word)) << word;
+        EXPECT_TRUE(unpardoned.readsOffGrid(word)) << word;
+        EXPECT_TRUE(std::ranges::binary_search(vocabulary().offGrid().pardons(), word)) << word;
+        EXPECT_FALSE(vocabulary().offGrid().offends(word)) << word;
+    }
+    // Scrambled: a kept word with a letter beside it, a word with a rude sense of its own, and one unfit.
+    for (const char* scrambled : {"ohggr", "zbatby", "jbbqpbpx", "funttl"}) {
+        EXPECT_FALSE(std::ranges::binary_search(vocabulary().offGrid().pardons(), unscrambled(scrambled)))
+            << scrambled;
+        EXPECT_TRUE(vocabulary().offGrid().offends(unscrambled(scrambled))) << scrambled;
+    }
 }
 
 TEST(WordLists, EverydayWordsAreTheOnesAFamilySays) {

@@ -19,14 +19,14 @@ bool hasSave(BigBoardGame& game, GameMode mode) {
     return game.app().saveObject.returnIfSavedGame(mode, GameSubtype::None);
 }
 
-/// The readings of the board shown that spell a word kept off boards.
-std::vector<std::string> offGridReadings(BigBoardGame& game) {
+/// The lines of the board shown, each read as a player reads it, that spell a word kept off boards.
+std::vector<std::string> offGridLines(BigBoardGame& game) {
     const auto offGrid = OffGridWords::read(game.platform.resources);
     std::vector<std::string> found{"the word list is unreadable"};
     if (!offGrid) return found;
     found.clear();
-    std::ranges::copy_if(readingsOf({boardGrid, game.lettersShown()}), std::back_inserter(found),
-                         [&](const std::string& reading) { return offGrid->readsOffGrid(reading); });
+    std::ranges::copy_if(naturalLinesOf({boardGrid, game.lettersShown()}), std::back_inserter(found),
+                         [&](const std::string& line) { return offGrid->offends(line); });
     return found;
 }
 
@@ -63,7 +63,7 @@ TEST(BoardGame, IsWonByALineAndPlayedAgainFromTheNextSeat) {
     EXPECT_FALSE(game.showsPicture("chip_"));
     EXPECT_NE(game.lettersAndOwners().substr(0, 40), finished.substr(0, 40));
     EXPECT_THAT(game.banners(), ElementsAre("yourturn"));
-    EXPECT_THAT(offGridReadings(game), IsEmpty());
+    EXPECT_THAT(offGridLines(game), IsEmpty());
 }
 
 // Dealt at random, the shipped cards spell such a word on nine boards in ten; these seeds did, the last four
@@ -74,7 +74,7 @@ TEST(BoardGame, DealsOnlyBoardsOnWhichNoLineSpellsAWordKeptOffBoards) {
         BigBoardGame game({.seed = seed});
         game.enter(seed % 2 == 0 ? Mp2 : Mp3);
         game.waitForBoard();
-        EXPECT_THAT(offGridReadings(game), IsEmpty());
+        EXPECT_THAT(offGridLines(game), IsEmpty());
     }
 }
 

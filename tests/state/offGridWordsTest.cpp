@@ -27,6 +27,30 @@ TEST(OffGridWords, FindAWordEitherWayButInsideACommonWordThatHoldsIt) {
     EXPECT_FALSE(rats.readsOffGrid("STAR"));
 }
 
+// TAC and GOD stand for words kept off grids that read backwards as plain ones (CUM in MUCH, DIK as KID);
+// each line comes in the order a player reads it.
+TEST(OffGridWords, ExcuseAWordReadAgainstTheNaturalWayInsideAPlainWordReadThatWay) {
+    const OffGridWords cats({"TAC", "GOD"}, {"CATS", "DOG", "GODDESS", "ACT"});
+    // A common word that holds one only backwards now excuses it too.
+    EXPECT_EQ(cats.pardons(), (std::vector<std::string>{"CATS", "DOG", "GODDESS"}));
+    const std::pair<const char*, bool> lines[] = {
+        {"CATS", false},
+        {"XCATSX", false},
+        {"DOG", false},
+        // Read the natural way, only a pardon read the same way excuses: not DOG read backwards.
+        {"GOD", true},
+        {"GODDESS", false},
+        // A plain word written backwards reads the kept word the natural way.
+        {"STAC", true},
+        {"XSTACX", true},
+        // The squares of the reversed word must lie inside the plain one.
+        {"CATSTAC", true},
+        {"ATS", false},
+        {"TAC", true},
+    };
+    for (const auto& [line, offends] : lines) EXPECT_EQ(cats.offends(line), offends) << line;
+}
+
 TEST(OffGridWords, ShipScrambledWithOnlyTheCommonWordsThatCanExcuseOne) {
     // Both lines scrambled: CRATER and PIRATE.
     EXPECT_EQ(rats.text(), ",ENG,\n,PENGRE,CVENGR,\n");

@@ -7,8 +7,9 @@
 
 namespace glyphspin::test {
 
-/// Each square-by-square reading from an edge along a row, a column or a diagonal, in all eight
-/// directions. Worked out from the letters alone, so that a fault in whatever made the grid cannot hide.
-std::vector<std::string> readingsOf(const LetterGrid& grid);
+/// Each row and both diagonals read left to right and each column top to bottom, from edge to edge: a line
+/// in the order in which a player reads it, as OffGridWords::offends takes it. Worked out from the letters
+/// alone, so that a fault in whatever made the grid cannot hide.
+std::vector<std::string> naturalLinesOf(const LetterGrid& grid);
 
 }  // namespace glyphspin::test

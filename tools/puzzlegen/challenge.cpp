@@ -98,6 +98,32 @@ Challenge compose(const Workshop& workshop, const CardFaces& faces, const WordSe
     throw std::runtime_error("no deal has a Challenge solution of the strength asked for");
 }
 
+/// The puzzle that a file already holds while it passes the checks that a new one must: its deal spells no
+/// word kept off grids, and its solution still has the author's strength and words, each spelled by its
+/// squares. Saved Challenge games name puzzles by file, so a change to the rules leaves a puzzle that passes
+/// alone.
+std::optional<Challenge> judge(const ChallengePuzzle& puzzle, const Workshop& workshop,
+                               const CardFaces& faces, const WordSearch& search, Strength strength) {
+    if (!namesOnlyFaces(puzzle.cardOrder) || puzzle.totalAnswers() != strength.words) return std::nullopt;
+    Challenge challenge{layOutCards(faces, puzzle.cardOrder), {}, {}};
+    const auto chainOf = [&](const std::vector<PlacedWord>& placed, Chain& chain) {
+        for (const auto& [word, squares] : placed) {
+            if (challenge.board.letters.wordOn(squares) != word) return false;
+            if (std::ranges::find(search.words(), word) == search.words().end()) return false;
+            if (std::ssize(word) < 4 || std::ssize(word) > strength.longestWord) return false;
+            chain.push_back(squares);
+        }
+        return true;
+    };
+    if (!chainOf(puzzle.across, challenge.across) || !chainOf(puzzle.down, challenge.down))
+        return std::nullopt;
+    const Words words = challenge.words();
+    if (!workshop.isDecent(challenge.board.letters) || repeatsAWord(words) ||
+        challengeTotal(words) < strength.leastScore)
+        return std::nullopt;
+    return challenge;
+}
+
 Element toXml(const Challenge& challenge) {
     Words order;
     for (const int face : challenge.board.cardOrder) order.push_back('c' + padLeadCharacters('0', 3, face));
@@ -126,9 +152,14 @@ void makeChallenges(const Workshop& workshop) {
                                                 std::pair{challengeCollection1, expertStrengths}}) {
         for (int index = 0; index < collection.count; ++index) {
             const Strength strength = strengths[index * std::ssize(strengths) / collection.count];
-            const Challenge challenge =
-                compose(workshop, faces, search, strength, randomFor(collection, index));
-            workshop.write(collection.fileOf(index), xmlText(toXml(challenge)));
+            const std::string name = collection.fileOf(index);
+            const Challenge challenge = workshop.keptOrMade(
+                name, parseChallengeXML,
+                [&](const ChallengePuzzle& puzzle) {
+                    return judge(puzzle, workshop, faces, search, strength);
+                },
+                [&] { return compose(workshop, faces, search, strength, randomFor(collection, index)); });
+            workshop.write(name, xmlText(toXml(challenge)));
         }
     }
 }

@@ -25,12 +25,20 @@ int main(int argc, char** argv) try {
 
     auto offGrid = glyphspin::OffGridWords::read(glyphspin::Folder(resources));
     if (!offGrid) return 1;
-    std::filesystem::create_directories(puzzles);
     const auto tell = [](std::string_view name) { fmt::print("made {} afresh\n", name); };
     const Workshop workshop{.contentFolder = content,
                             .puzzlesFolder = puzzles,
                             .offGrid = std::move(*offGrid),
                             .madeAfresh = tell};
+    // The grids are judged by what the game reads, so those resources must be made from the lists as they
+    // stand now; the build makes them.
+    if (workshop.offGrid.text() != workshop.words.offGrid().text()) {
+        fmt::print(stderr,
+                   "puzzlegen: {}/{} is older than content/words: build the target dictionary first\n",
+                   resources.string(), glyphspin::offGridWordsFile);
+        return 1;
+    }
+    std::filesystem::create_directories(puzzles);
     for (const Family& family : families) {
         if (only.empty() || only == family.name) family.make(workshop);
     }

@@ -22,7 +22,9 @@ struct Workshop {
     std::filesystem::path contentFolder;
     std::filesystem::path puzzlesFolder;
     wordlists::WordLists words;
-    /// As the game reads them from its resources, so that the two cannot judge a line differently.
+    /// The one source of the words kept off grids: as the game reads them from its resources, so that the two
+    /// cannot judge a line differently. puzzlegen refuses to run when they are not what `words` makes of
+    /// content/words now.
     OffGridWords offGrid;
     /// Hears the name of each file whose puzzle is made afresh, because the file was missing or failed.
     std::function<void(std::string_view name)> madeAfresh = [](std::string_view) {};
@@ -58,7 +60,8 @@ struct Workshop {
         return made;
     }
 
-    /// How many rows, columns and diagonals spell a word that must not stand on a grid, read either way.
+    /// How many rows, columns and diagonals spell a word that must not stand on a grid, each read as a player
+    /// reads it.
     int offencesOn(const LetterGrid& letters) const;
     bool isDecent(const LetterGrid& letters) const { return offencesOn(letters) == 0; }
 };

@@ -391,8 +391,11 @@ WordLists::WordLists()
     sortUnique(blocked_);
     Words offGrid = blocked_;
     std::ranges::transform(bodily, std::back_inserter(offGrid), stemOf);
-    // The common words are fit for a family game, so none that is rude itself can excuse another.
-    offGrid_ = OffGridWords(std::move(offGrid), common_);
+    // The common words are fit for a family game, so none that is rude itself can excuse another; nor can
+    // a reviewed pardon, which a review found plain.
+    Words pardonable = common_;
+    std::ranges::copy(unscrambled(exceptions("pardoned.rot13.txt")), std::back_inserter(pardonable));
+    offGrid_ = OffGridWords(std::move(offGrid), pardonable);
     leftOnGrids_ = unscrambled(exceptions("harmless.rot13.txt"));
 }
 
