@@ -420,14 +420,15 @@ TEST(WordLists, ExcuseAWordReadAgainstTheNaturalWayInsideAPlainWordReadThatWay) 
 // TITAN, not the word inside it; the review kept off those that read as rude.
 TEST(WordLists, PardonThePlainWordsThatHoldAKeptWordInTheirOwnLetters) {
     const OffGridWords unpardoned(vocabulary().offGrid().words(), {});
-    for (const char* word : {"TITAN", "SALTWATER", "STARDUST", "HORSEMEN", "DICKENS", "JAPAN", "MARSEILLE"}) {
+    for (const char* word :
+         {"TITAN", "SALTWATER", "STARDUST", "HORSEMEN", "DICKENS", "JAPAN", "MARSEILLE", "SHAGGY"}) {
         EXPECT_TRUE(vocabulary().isWord(word) && vocabulary().isFit(word)) << word;
         EXPECT_TRUE(unpardoned.readsOffGrid(word)) << word;
         EXPECT_TRUE(std::ranges::binary_search(vocabulary().offGrid().pardons(), word)) << word;
         EXPECT_FALSE(vocabulary().offGrid().offends(word)) << word;
     }
     // Scrambled: a kept word with a letter beside it, a word with a rude sense of its own, and one unfit.
-    for (const char* scrambled : {"ohggr", "zbatby", "jbbqpbpx", "funttl"}) {
+    for (const char* scrambled : {"ohggr", "zbatby", "jbbqpbpx", "frkhny"}) {
         EXPECT_FALSE(std::ranges::binary_search(vocabulary().offGrid().pardons(), unscrambled(scrambled)))
             << scrambled;
         EXPECT_TRUE(vocabulary().offGrid().offends(unscrambled(scrambled))) << scrambled;
