@@ -5,8 +5,8 @@
 namespace glyphspin {
 namespace {
 
-// About nine in ten of the shipped faces' deals fail (0.900 of 100,000), so that this many failures in a row
-// come about once in 10^45.8 deals: they mean faces that cannot pass.
+// About 15 in 16 of the shipped faces' deals fail (0.937 of 100,000), so that this many failures in a row
+// come about once in 10^28.1 deals: they mean faces that cannot pass.
 constexpr int mostDraws = 1000;
 
 }  // namespace
