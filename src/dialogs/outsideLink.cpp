@@ -15,9 +15,9 @@ std::string domainOf(std::string_view url) {
 }
 
 std::string notOpenedMessage(const std::string& url) {
-    return "We're sorry! No web browser could show this page. To visit it, enter its address in a "
-           "browser:\n" +
-           url;
+    constexpr std::string_view sorry =
+        "We're sorry! No web browser could show this page. To visit it, enter its address in a browser:\n";
+    return std::string(sorry) + url;
 }
 
 }  // namespace

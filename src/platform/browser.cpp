@@ -37,6 +37,7 @@ BrowserVerdict startOpener(std::string program, std::string address) {
                 if (!shown) console(fmt::format("PROBLEM {} could not open {}", program, address));
                 return shown;
             }
+            // Collected elsewhere, as where children are ignored: nothing is known, so nothing is said.
             if (ended < 0 && errno != EINTR) return true;
             std::this_thread::sleep_for(pollTime);
         }
