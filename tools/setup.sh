@@ -12,7 +12,7 @@ game_packages=(
 check_packages=(
     clang-format clang-tidy-16
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-    xvfb xauth xdotool
+    xvfb xauth xdotool lintian
 )
 
 install_missing() {

@@ -14,6 +14,12 @@ std::string domainOf(std::string_view url) {
     return std::string(url.substr(0, url.find_first_of("/?#")));
 }
 
+std::string notOpenedMessage(const std::string& url) {
+    constexpr std::string_view sorry =
+        "We're sorry! No web browser could show this page. To visit it, enter its address in a browser:\n";
+    return std::string(sorry) + url;
+}
+
 }  // namespace
 
 void confirmAndOpen(DisplayObject& owner, const OutsideLink& link, std::function<void(bool)> onAnswer) {
@@ -21,10 +27,15 @@ void confirmAndOpen(DisplayObject& owner, const OutsideLink& link, std::function
                     [&owner, url = link.url, onAnswer = std::move(onAnswer)](int button) {
                         const bool confirmed = button == 1;
                         // The answer is heard before the browser takes the screen. It may also
-                        // remove the owner.
+                        // remove the owner, and then the stage hears whether the page opened.
+                        const Ref<DisplayObject> asker(owner);
                         Platform& platform = owner.platform();
                         if (onAnswer) onAnswer(confirmed);
-                        if (confirmed) platform.openURL(url);
+                        if (!confirmed) return;
+                        DisplayObject& teller = asker ? *asker : platform.stage();
+                        platform.openURL(teller, url, [&teller, url] {
+                            teller.showAlert(notOpenedTitle, notOpenedMessage(url), {"OK"});
+                        });
                     });
 }
 

@@ -16,8 +16,11 @@ struct OutsideLink {
     std::string url;
 };
 
-/// Asks in an alert with "OK" and "Cancel", and on "OK" opens the page in the browser. `onAnswer` hears
-/// whether it was "OK".
+/// The title of the alert that tells of a page the browser could not show.
+inline constexpr const char* notOpenedTitle = "Page Not Opened";
+
+/// Asks in an alert with "OK" and "Cancel", and on "OK" opens the page in the browser, saying so in an alert
+/// if the browser could not show it. `onAnswer` hears whether it was "OK".
 void confirmAndOpen(DisplayObject& owner, const OutsideLink& link, std::function<void(bool)> onAnswer = {});
 
 /// The game's web site and its Facebook page. `note` follows the question, on lines of its own.

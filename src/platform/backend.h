@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/browser.h"
 #include "platform/clock.h"
 #include "platform/drawing.h"
 
@@ -53,7 +54,8 @@ public:
     virtual Audio& audio() = 0;
     virtual Size pixelSize() const = 0;
     virtual LocalTime localTime() const = 0;
-    virtual void openBrowser(const std::string& address) = 0;
+    /// Hands the address to the machine's browser.
+    virtual BrowserVerdict openBrowser(const std::string& address) = 0;
     /// A text field has taken the keyboard, or the last one has given it up.
     virtual void wantKeyboard(bool wanted) = 0;
     /// Whether hosts other than this machine may be reached.

@@ -23,13 +23,19 @@ Platform::Platform(Backend& backend, const Options& options)
     assets.setDisplayScale(displayScale());
 }
 
-bool Platform::openURL(const std::string& address) {
+bool Platform::openURL(DisplayObject& owner, const std::string& address, Action onFailure) {
     const bool web = address.starts_with("http://") || address.starts_with("https://");
     if (!web || std::ranges::any_of(address, [](unsigned char c) { return c <= ' '; })) {
         console("PROBLEM not a web address: " + address);
         return false;
     }
-    backend_.openBrowser(address);
+    // The opener tells of a failure only when it ends, which the frame loop must not wait for.
+    workers_.run(
+        owner,
+        [verdict = backend_.openBrowser(address)](const std::stop_token& stop) { return verdict(stop); },
+        [onFailure = std::move(onFailure)](bool shown) {
+            if (!shown && onFailure) onFailure();
+        });
     return true;
 }
 

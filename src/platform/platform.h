@@ -61,8 +61,9 @@ public:
     LocalTime localTime() const { return backend_.localTime(); }
     bool reachesInternet() const { return backend_.reachesInternet(); }
 
-    /// Opens an http or https address in the browser, and refuses any other.
-    bool openURL(const std::string& address);
+    /// Opens an http or https address in the browser, and refuses any other. `onFailure` is told, during a
+    /// later frame and only while `owner` stays, when the browser could not show the page.
+    bool openURL(DisplayObject& owner, const std::string& address, Action onFailure);
     /// Writes what the object shows, on white, as a JPEG file of the documents.
     [[nodiscard]] bool captureJpeg(const DisplayObject& object, std::string_view name);
     /// Throws FolderInUse while another copy of the game holds the documents. Whatever writes there asks

@@ -1,9 +1,11 @@
 #include "dialogs/opener.h"
+#include "dialogs/outsideLink.h"
 
 namespace glyphspin::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
@@ -77,6 +79,21 @@ TEST(CreditsDialog, OpensALinkOnlyAfterOKAndIsOffMeanwhile) {
         game.platform.alerts().choose(answer);
         game.runFrame();
         EXPECT_EQ(game.look().opened, opened);
+        EXPECT_THAT(game.activeButtons(), UnorderedElementsAre("closeBtn", "facebookBtn", "glywebBtn"));
+    }
+}
+
+TEST(CreditsDialog, SaysSoWhenNoBrowserShowsALinkAndThenTakesTouchesAgain) {
+    Paused game(GameMode::Mp2);
+    game.backend.removeBrowser();
+    game.press("creditsBtn");
+    game.wait(350);
+    for (const auto& [id, url] : {std::pair{"glywebBtn", game.app().Constants.glyphspinurl},
+                                  std::pair{"facebookBtn", game.app().Constants.facebookurl}}) {
+        game.press(id);
+        game.platform.alerts().choose(1);
+        EXPECT_THAT(game.dismissAlert(notOpenedTitle), HasSubstr(url));
+        EXPECT_THAT(game.look().opened, ElementsAre(url));
         EXPECT_THAT(game.activeButtons(), UnorderedElementsAre("closeBtn", "facebookBtn", "glywebBtn"));
     }
 }

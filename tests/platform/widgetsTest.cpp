@@ -87,11 +87,33 @@ TEST(TextFields, KeepLongTextInsideTheirFrame) {
 
 TEST(Browser, OpensOnlyWebAddresses) {
     Harness harness;
+    int failures = 0;
     for (const char* address :
          {"file:///etc/passwd", "--help", "https://a.example/ b", "https://a.example/?q=$(x)"}) {
-        harness.platform.openURL(address);
+        harness.platform.openURL(harness.platform.stage(), address, [&] { ++failures; });
     }
+    harness.wait(100);
     EXPECT_THAT(harness.look().opened, ElementsAre("https://a.example/?q=$(x)"));
+    EXPECT_EQ(failures, 0);
+}
+
+TEST(Browser, APageNoBrowserShowedIsToldLaterOnlyToAnAskerThatStays) {
+    Harness harness;
+    Platform& platform = harness.platform;
+    harness.backend.removeBrowser();
+    auto& staying = platform.stage().add<Group>();
+    auto& leaving = platform.stage().add<Group>();
+    std::vector<std::string> told;
+    for (auto* asker : {&staying, &leaving}) {
+        platform.openURL(*asker, "https://a.example/", [&told, asker, &staying] {
+            told.emplace_back(asker == &staying ? "staying" : "leaving");
+        });
+    }
+    EXPECT_THAT(told, testing::IsEmpty());
+    leaving.remove();
+    harness.wait(100);
+    EXPECT_THAT(told, ElementsAre("staying"));
+    EXPECT_THAT(harness.look().opened, ElementsAre("https://a.example/", "https://a.example/"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "dialogs/outsideLink.h"
 #include "frontend/landingscreen.h"
 #include "play/bigBoardGame.h"
 #include "play/frontDoor.h"
@@ -9,6 +10,7 @@ namespace glyphspin::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// On the fifth launch, when the author bar offers the board game.
@@ -81,6 +83,28 @@ TEST(BoardGamePanel, OpensItsLinksAfterAsking) {
         EXPECT_THAT(site.opened, ElementsAre(game.app().Constants.glyphspinurl));
         EXPECT_THAT(site.sounds, ElementsAre("swish1"));
         EXPECT_THAT(game.answer("facebookBtn", 1).opened, ElementsAre(game.app().Constants.facebookurl));
+    }
+}
+
+TEST(OutsideLinks, EachSaysSoWhenNoBrowserShowsItsPage) {
+    const auto boardGamePanel = [](FifthLaunch& game) { game.open("qvmbar"); };
+    const auto rateGamePanel = [](FifthLaunch& game) {
+        dynamic_cast<LandingScreen&>(*game.platform.scenes().current()).showRateGameScreen();
+        game.wait(350);
+    };
+    const std::tuple<void (*)(FifthLaunch&), const char*, std::string Settings::*> cases[] = {
+        {boardGamePanel, "glywebBtn", &Settings::glyphspinurl},
+        {boardGamePanel, "facebookBtn", &Settings::facebookurl},
+        {rateGamePanel, "rategameBtn", &Settings::rategameURL},
+    };
+    for (const auto& [openPanel, id, address] : cases) {
+        FifthLaunch game;
+        game.backend.removeBrowser();
+        openPanel(game);
+        const std::string& url = game.app().Constants.*address;
+        EXPECT_THAT(game.answer(id, 1).opened, ElementsAre(url));
+        EXPECT_THAT(game.dismissAlert(notOpenedTitle), HasSubstr(url));
+        EXPECT_TRUE(game.canPress(id));
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "dialogs/outsideLink.h"
 #include "play/frontDoor.h"
 
 namespace glyphspin::test {
@@ -8,6 +9,7 @@ namespace {
 using testing::_;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -135,6 +137,9 @@ TEST_F(TransScreenTest, TheMiniCollectionOffersItsSponsorAndWaitsForPlay) {
     const auto accepted = answerSponsor(1);
     EXPECT_THAT(accepted.sounds, ElementsAre("click", "twinkle"));
     EXPECT_THAT(accepted.opened, ElementsAre(game.app().Constants.sponsorURL.url));
+    game.backend.removeBrowser();
+    answerSponsor(1);
+    EXPECT_THAT(game.dismissAlert(notOpenedTitle), HasSubstr(game.app().Constants.sponsorURL.url));
 
     game.press("playpuzzBtn");
     EXPECT_EQ(game.sceneName(), "gamescreenfinder");

@@ -56,6 +56,15 @@ void Harness::waitUntil(const std::function<bool()>& done, std::string_view what
     }
 }
 
+std::string Harness::dismissAlert(std::string_view title) {
+    waitUntil([&] { return platform.alerts().showing() && platform.alerts().showing()->title == title; },
+              title);
+    std::string message = platform.alerts().showing()->message;
+    platform.alerts().choose(1);
+    runFrame();
+    return message;
+}
+
 void Harness::waitForButton(std::string_view id) {
     std::optional<Box> last;
     const auto settled = [&] {

@@ -54,6 +54,8 @@ public:
     void waitForText(std::string_view words);
     /// Until the scene is live and its crossfade is over.
     void waitForScene(std::string_view name);
+    /// Until an alert with the title shows. Presses its first button and answers its message.
+    std::string dismissAlert(std::string_view title);
 
     drive::Look::Square square(Square square);
     /// Taps a square, which must be in view, and waits until another tap would not make a double tap.

@@ -11,10 +11,11 @@
 namespace {
 
 /// Answers each line of the input, unless another copy of the game already has the documents.
-int play(const glyphspin::drive::Options& options) {
+int play(const glyphspin::drive::Options& options, bool browser) {
     using namespace glyphspin;
     try {
         drive::Driver game(options);
+        if (!browser) game.backend.removeBrowser();
         for (std::string line; std::getline(std::cin, line);) {
             if (line.ends_with('\r')) line.pop_back();
             std::cout << drive::execute(game, line) << std::endl;
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     drive::Options options{.resources = defaultResourcesFolder()};
     std::string size = "640x960";
     std::string date;
+    bool noBrowser = false;
 
     CLI::App commandLine("Plays Glyphspin without a window, one command per line", "glyphspin-drive");
     commandLine.add_option("--documents", options.documents, "Where games and settings are kept")->required();
@@ -41,6 +43,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--size", size, "The screen in pixels")->capture_default_str();
     commandLine.add_option("--seed", options.seed, "Seeds every random choice")->capture_default_str();
     commandLine.add_option("--date", date, "Today, as yymmdd");
+    commandLine.add_flag("--no-browser", noBrowser,
+                         "Fails to open every address, as where no browser is installed");
 
     try {
         commandLine.parse(argc, argv);
@@ -58,5 +62,5 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    return play(options);
+    return play(options, !noBrowser);
 }

@@ -35,6 +35,11 @@ std::vector<std::string> HeadlessBackend::takeSoundsPlayed() {
     return devices_->audio.takePlayed();
 }
 
+BrowserVerdict HeadlessBackend::openBrowser(const std::string& address) {
+    opened_.push_back(address);
+    return [shown = hasBrowser_](const std::stop_token&) { return shown; };
+}
+
 std::vector<std::string> HeadlessBackend::takeAddressesOpened() {
     return std::exchange(opened_, {});
 }

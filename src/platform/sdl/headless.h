@@ -32,7 +32,10 @@ public:
     Audio& audio() override;
     Size pixelSize() const override { return pixels_; }
     LocalTime localTime() const override { return time_; }
-    void openBrowser(const std::string& address) override { opened_.push_back(address); }
+    /// Lists the address, and answers that it was shown unless the machine has no browser.
+    BrowserVerdict openBrowser(const std::string& address) override;
+    /// From now on every page fails to open, as where no browser is installed.
+    void removeBrowser() { hasBrowser_ = false; }
     void wantKeyboard(bool /*wanted*/) override {}
     bool reachesInternet() const override { return false; }
 
@@ -42,6 +45,7 @@ private:
     Size pixels_;
     LocalTime time_;
     std::vector<std::string> opened_;
+    bool hasBrowser_ = true;
     std::unique_ptr<Devices> devices_;
 };
 

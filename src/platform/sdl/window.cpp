@@ -1,14 +1,9 @@
 #include "platform/sdl/window.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
 #include <stdexcept>
 #include <thread>
 
-#include "platform/console.h"
+#include "platform/browser.h"
 #include "platform/loop.h"
 #include "platform/sdl/input.h"
 #include "platform/sdl/sdlAudio.h"
@@ -106,16 +101,8 @@ public:
         return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
     }
 
-    void openBrowser(const std::string& address) override {
-        std::string program = "xdg-open";
-        std::string argument = address;
-        const std::array<char*, 3> arguments{program.data(), argument.data(), nullptr};
-        pid_t child = 0;
-        if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
-            return console("PROBLEM could not open a browser for " + address);
-        }
-        // The opener may stay for as long as the browser does.
-        std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    BrowserVerdict openBrowser(const std::string& address) override {
+        return startOpener("xdg-open", address);
     }
 
 private:
