@@ -149,7 +149,10 @@ TEST(BoardGame, TakesASquareBackAndAcceptsAWordTracedBackwards) {
     game.enterWithKnownCards(Mp2);
     const PlacedWord& word = game.puzzle.across[0];
     const Squares backwards(word.squares.rbegin(), word.squares.rend());
-    const Square stray = step(backwards.back(), Direction::Up);
+    // A square beside the last one traced that the word leaves free.
+    Square stray = backwards.back();
+    for (int direction = 1; std::ranges::find(word.squares, stray) != word.squares.end(); ++direction)
+        stray = step(backwards.back(), static_cast<Direction>(direction));
     game.traceAnywhere(backwards);
     game.play({stray, stray});
 
