@@ -237,6 +237,19 @@ TEST(Files, AHolderOfTheLockFileAloneKeepsOthersOutEvenOfAReadOnlyFolder) {
     }
 }
 
+TEST(Files, AnotherProgramsLeaseOnTheLockFileIsNoOtherCopy) {
+    const TempFolder temp;
+    const fs::path file = temp.path() / FolderHold::fileName;
+    ASSERT_TRUE(replaceFile(file, ""));
+    const Lease lease(file);
+    ASSERT_TRUE(lease.taken());
+    const FolderHold held(temp.path());
+    EXPECT_NO_THROW(held.require());
+    EXPECT_TRUE(held.held());
+    // And the lease lets no second copy in either.
+    EXPECT_THROW(FolderHold(temp.path()).require(), FolderInUse);
+}
+
 TEST(Files, AWriteThatRunsOutOfRoomLeavesTheOldFile) {
     const TempFolder temp;
     const Folder folder(temp.path());
