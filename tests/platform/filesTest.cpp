@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -16,6 +18,7 @@
 #include "platform/utf8.h"
 #include "support/child.h"
 #include "support/folders.h"
+#include "support/harness.h"
 #include "support/obstacles.h"
 
 namespace glyphspin::test {
@@ -248,6 +251,40 @@ TEST(Files, AnotherProgramsLeaseOnTheLockFileIsNoOtherCopy) {
     EXPECT_TRUE(held.held());
     // And the lease lets no second copy in either.
     EXPECT_THROW(FolderHold(temp.path()).require(), FolderInUse);
+}
+
+/// The descriptors open now, by number, each with its flags.
+std::map<int, unsigned long> openDescriptors() {
+    std::vector<int> numbers;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fdinfo"))
+        numbers.push_back(std::stoi(entry.path().filename()));
+    std::map<int, unsigned long> descriptors;
+    for (const int number : numbers) {
+        // As an ordinary read would, whose size the system gives as nothing.
+        std::ifstream in(fmt::format("/proc/self/fdinfo/{}", number));
+        for (std::string field; in >> field;) {
+            if (field == "flags:" && in >> std::oct >> descriptors[number]) break;
+        }
+    }
+    return descriptors;
+}
+
+TEST(Files, EveryDescriptorTheGameHoldsAfterStartingIsClosedWhenItLaunchesAProgram) {
+    const std::map<int, unsigned long> before = openDescriptors();
+    Game game;
+    game.waitForScene("landingscreen");
+    const std::map<int, unsigned long> after = openDescriptors();
+    std::vector<std::string> held;
+    for (const auto& [number, flags] : after) {
+        std::error_code error;
+        const fs::path target = fs::read_symlink(fmt::format("/proc/self/fd/{}", number), error);
+        if (number <= 2 || before.contains(number) || target.filename() == "fdinfo") continue;
+        held.push_back(target.filename());
+        EXPECT_NE(flags & O_CLOEXEC, 0U) << number << " " << target.string();
+    }
+    // Among them the folder's locks and the fonts.
+    EXPECT_THAT(held, testing::Contains(std::string(FolderHold::fileName)));
+    EXPECT_THAT(held, testing::Contains(testing::EndsWith(".ttf")));
 }
 
 TEST(Files, AWriteThatRunsOutOfRoomLeavesTheOldFile) {
