@@ -105,8 +105,13 @@ struct Found {
     std::string why;
 };
 
-constexpr Found taken{Holding::Held, {}};
-constexpr Found heldByAnother{Holding::HeldByAnother, {}};
+Found taken() {
+    return {Holding::Held, {}};
+}
+
+Found heldByAnother() {
+    return {Holding::HeldByAnother, {}};
+}
 
 Found unheld(int error) {
     return {Holding::Unheld, std::strerror(error)};
@@ -120,8 +125,8 @@ struct Lock {
 
 /// Only EWOULDBLOCK says that another has the lock.
 Found flockOf(const Descriptor& lock) {
-    if (flock(lock.number(), LOCK_EX | LOCK_NB) == 0) return taken;
-    return errno == EWOULDBLOCK ? heldByAnother : unheld(errno);
+    if (flock(lock.number(), LOCK_EX | LOCK_NB) == 0) return taken();
+    return errno == EWOULDBLOCK ? heldByAnother() : unheld(errno);
 }
 
 Lock lockFolder(const std::filesystem::path& folder) {
@@ -156,21 +161,20 @@ Found lockOfTheOpenFile(const Descriptor& lock) {
     const bool forWriting = (fcntl(lock.number(), F_GETFL) & O_ACCMODE) != O_RDONLY;
     struct flock whole = wholeFile(forWriting ? F_WRLCK : F_RDLCK);
     if (fcntl(lock.number(), F_OFD_SETLK, &whole) != 0)
-        return errno == EAGAIN || errno == EACCES ? heldByAnother : unheld(errno);
+        return errno == EAGAIN || errno == EACCES ? heldByAnother() : unheld(errno);
     struct flock other = wholeFile(F_WRLCK);
     if (!forWriting && fcntl(lock.number(), F_OFD_GETLK, &other) == 0 && other.l_type != F_UNLCK)
-        return heldByAnother;
-    return taken;
+        return heldByAnother();
+    return taken();
 }
 
-/// Both locks of one file. Either one holds it, and another's refuses this one.
+/// Both locks of one file: another's refuses this one, and either of its own holds it. flock first, so that
+/// of two copies on one machine the one refused takes no lock of the open file for the other to find.
 Found lockBoth(const Descriptor& lock) {
-    const Found ofTheFile = lockOfTheOpenFile(lock);
-    const Found byFlock = flockOf(lock);
-    for (const Holding holding : {Holding::HeldByAnother, Holding::Held}) {
-        if (ofTheFile.holding == holding) return ofTheFile;
-        if (byFlock.holding == holding) return byFlock;
-    }
+    Found byFlock = flockOf(lock);
+    if (byFlock.holding == Holding::HeldByAnother) return byFlock;
+    Found ofTheFile = lockOfTheOpenFile(lock);
+    if (ofTheFile.holding == Holding::Unheld && byFlock.holding == Holding::Held) return byFlock;
     return ofTheFile;
 }
 
@@ -286,7 +290,7 @@ FolderHold::FolderHold(const std::filesystem::path& folder) : folder_(folder) {
     Lock onFolder = lockFolder(folder);
     const std::filesystem::path file = folder / fileName;
     Lock onFile = onFolder.found.holding == Holding::HeldByAnother
-                      ? Lock{Descriptor(), heldByAnother}
+                      ? Lock{Descriptor(), heldByAnother()}
                       : lockFile(file, onFolder.found.holding == Holding::Held);
     if (onFile.found.holding == Holding::HeldByAnother) {
         found_ = Holding::HeldByAnother;

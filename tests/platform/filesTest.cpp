@@ -168,10 +168,11 @@ private:
 };
 
 TEST(Files, TwoCopiesStartedTogetherNeverBothHoldAFolderWhateverStandsAtTheLocksName) {
-    enum class Kind { Nothing, Pipe, Link, Folder };
-    constexpr std::array kinds{"nothing", "a pipe", "a link", "a folder"};
+    // A file under another program's lease, which is opened for reading only.
+    enum class Kind { Nothing, Pipe, Link, Folder, LeasedFile };
+    constexpr std::array kinds{"nothing", "a pipe", "a link", "a folder", "a leased file"};
     constexpr int pairs = 250;
-    for (const Kind kind : {Kind::Nothing, Kind::Pipe, Kind::Link, Kind::Folder}) {
+    for (const Kind kind : {Kind::Nothing, Kind::Pipe, Kind::Link, Kind::Folder, Kind::LeasedFile}) {
         SCOPED_TRACE(kinds[static_cast<int>(kind)]);
         int bothHeld = 0;
         int oneRefused = 0;
@@ -182,6 +183,11 @@ TEST(Files, TwoCopiesStartedTogetherNeverBothHoldAFolderWhateverStandsAtTheLocks
             if (kind == Kind::Pipe) mkfifo(lock.c_str(), 0600);
             if (kind == Kind::Link) fs::create_symlink(outside.file, lock);
             if (kind == Kind::Folder) fs::create_directory(lock);
+            std::optional<Lease> lease;
+            if (kind == Kind::LeasedFile) {
+                ASSERT_TRUE(replaceFile(lock, ""));
+                ASSERT_TRUE(lease.emplace(lock).taken());
+            }
 
             const Gate gate;
             const auto copy = [&](const Child::Tell& tell) {
