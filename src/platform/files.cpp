@@ -299,11 +299,9 @@ FolderHold::FolderHold(const std::filesystem::path& folder) : folder_(folder) {
     if (onFolder.found.holding == Holding::Held) folderLock_ = onFolder.on.release();
     if (onFile.found.holding == Holding::Held) fileLock_ = onFile.on.release();
     found_ = folderLock_ >= 0 || fileLock_ >= 0 ? Holding::Held : Holding::Unheld;
-    if (found_ == Holding::Unheld) {
-        whyUnheld_ = onFile.found.why;
+    if (found_ == Holding::Unheld)
         console(fmt::format("PROBLEM could not lock {}: {}; playing on, but deleting nothing there",
-                            file.string(), whyUnheld_));
-    }
+                            file.string(), onFile.found.why));
 }
 
 FolderHold::~FolderHold() {

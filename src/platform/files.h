@@ -73,15 +73,12 @@ public:
     /// there: another copy may be writing it.
     [[nodiscard]] bool held() const { return found_ == Holding::Held; }
     [[nodiscard]] Holding found() const { return found_; }
-    /// Why it holds nothing; empty when it holds the folder or another copy does.
-    [[nodiscard]] const std::string& whyUnheld() const { return whyUnheld_; }
 
 private:
     std::filesystem::path folder_;
     int folderLock_ = -1;
     int fileLock_ = -1;
     Holding found_ = Holding::Unheld;
-    std::string whyUnheld_;
 };
 
 /// Another copy of the game holds the folder.

@@ -256,7 +256,7 @@ TEST(Files, AnotherProgramsLeaseOnTheLockFileIsNoOtherCopy) {
     EXPECT_NO_THROW(held.require());
     EXPECT_TRUE(held.held());
     // And the lease lets no second copy in either.
-    EXPECT_THROW(FolderHold(temp.path()).require(), FolderInUse);
+    EXPECT_EQ(FolderHold(temp.path()).found(), Holding::HeldByAnother);
 }
 
 /// The descriptors open now, by number, each with its flags.
