@@ -1,6 +1,7 @@
 #include "platform/assets.h"
 
-#include <fstream>
+#include <cstdio>
+#include <memory>
 #include <utility>
 
 #include "platform/console.h"
@@ -16,40 +17,42 @@ std::string drawable(std::string_view text) {
     return utf8::encode(characters);
 }
 
-int bigEndian(std::istream& in, int bytes) {
+int bigEndian(std::FILE* in, int bytes) {
     unsigned value = 0;
-    while (bytes-- > 0) value = value << 8 | (in.get() & 0xFF);
+    while (bytes-- > 0) value = value << 8 | (std::getc(in) & 0xFF);
     return static_cast<int>(value);
 }
 
-std::optional<Size> pngSize(std::istream& in) {
-    in.seekg(16);
+std::optional<Size> pngSize(std::FILE* in) {
+    std::fseek(in, 16, SEEK_SET);
     const int width = bigEndian(in, 4);
     const int height = bigEndian(in, 4);
-    if (!in || width <= 0 || height <= 0) return std::nullopt;
+    if (std::feof(in) != 0 || std::ferror(in) != 0 || width <= 0 || height <= 0) return std::nullopt;
     return Size{static_cast<float>(width), static_cast<float>(height)};
 }
 
-std::optional<Size> jpegSize(std::istream& in) {
-    while (in.get() == 0xFF) {
-        const int marker = in.get();
+std::optional<Size> jpegSize(std::FILE* in) {
+    while (std::getc(in) == 0xFF) {
+        const int marker = std::getc(in);
         const int length = bigEndian(in, 2);
         if (marker >= 0xC0 && marker <= 0xC2) {
-            in.ignore(1);
+            std::fseek(in, 1, SEEK_CUR);
             const auto height = static_cast<float>(bigEndian(in, 2));
             return Size{static_cast<float>(bigEndian(in, 2)), height};
         }
-        in.ignore(std::max(length - 2, 0));
+        std::fseek(in, std::max(length - 2, 0), SEEK_CUR);
     }
     return std::nullopt;
 }
 
-/// From the header alone, so that pictures which are never seen are never decoded.
+/// From the header alone, so that pictures which are never seen are never decoded. Closed on exec, as every
+/// descriptor of the game's is.
 std::optional<Size> pixelSizeOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    switch (bigEndian(in, 2)) {
-        case 0x8950: return pngSize(in);
-        case 0xFFD8: return jpegSize(in);
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> in(std::fopen(file.c_str(), "rbe"), std::fclose);
+    if (!in) return std::nullopt;
+    switch (bigEndian(in.get(), 2)) {
+        case 0x8950: return pngSize(in.get());
+        case 0xFFD8: return jpegSize(in.get());
         default: return std::nullopt;
     }
 }

@@ -99,25 +99,83 @@ bool writeAndSync(const Descriptor& out, std::string_view bytes) {
     return fsync(out.number()) == 0;
 }
 
-/// A lock taken (no error), refused while another has it (EWOULDBLOCK), or failed for the system's reason.
+/// What one lock found: taken, refused for another has it, or not had for the reason given.
+struct Found {
+    Holding holding = Holding::Unheld;
+    std::string why;
+};
+
+Found taken() {
+    return {Holding::Held, {}};
+}
+
+Found heldByAnother() {
+    return {Holding::HeldByAnother, {}};
+}
+
+Found unheld(int error) {
+    return {Holding::Unheld, std::strerror(error)};
+}
+
+/// A lock and the descriptor that holds it, which lets it go when closed.
 struct Lock {
     Descriptor on;
-    int error;
+    Found found;
 };
+
+/// Only EWOULDBLOCK says that another has the lock.
+Found flockOf(const Descriptor& lock) {
+    if (flock(lock.number(), LOCK_EX | LOCK_NB) == 0) return taken();
+    return errno == EWOULDBLOCK ? heldByAnother() : unheld(errno);
+}
 
 Lock lockFolder(const std::filesystem::path& folder) {
     Descriptor lock(folder, O_RDONLY | O_DIRECTORY);
-    const int error = (!lock || flock(lock.number(), LOCK_EX | LOCK_NB) != 0) ? errno : 0;
-    return {std::move(lock), error};
+    if (!lock) return {Descriptor(), unheld(errno)};
+    const Found found = flockOf(lock);
+    return {std::move(lock), found};
 }
 
 /// Opens the lock file. For writing where the folder allows it, for NFS grants a whole-file lock only then;
-/// a folder made read-only since is still held by a lock for reading.
+/// for reading where it does not, or where another program's lease would have the open wait.
 Descriptor openLockFile(const std::filesystem::path& file) {
     constexpr int flags = O_CREAT | O_NOFOLLOW | O_NONBLOCK;
     Descriptor lock(file, O_RDWR | flags);
-    if (!lock && (errno == EACCES || errno == EROFS)) return Descriptor(file, O_RDONLY | flags);
+    if (!lock && (errno == EACCES || errno == EROFS || errno == EWOULDBLOCK))
+        return Descriptor(file, O_RDONLY | flags);
     return lock;
+}
+
+struct flock wholeFile(short type) {
+    struct flock whole {};
+    whole.l_type = type;
+    whole.l_whence = SEEK_SET;
+    return whole;
+}
+
+/// A lock of the open file on the whole of it, which the NFS client carries to the server, so that copies on
+/// the server and on every client see it. Open for writing it is a write lock, which keeps every other out.
+/// Open for reading it can only be a read lock, which keeps out those that would write; one that then finds
+/// any other's lock on the file keeps out of it.
+Found lockOfTheOpenFile(const Descriptor& lock) {
+    const bool forWriting = (fcntl(lock.number(), F_GETFL) & O_ACCMODE) != O_RDONLY;
+    struct flock whole = wholeFile(forWriting ? F_WRLCK : F_RDLCK);
+    if (fcntl(lock.number(), F_OFD_SETLK, &whole) != 0)
+        return errno == EAGAIN || errno == EACCES ? heldByAnother() : unheld(errno);
+    struct flock other = wholeFile(F_WRLCK);
+    if (!forWriting && fcntl(lock.number(), F_OFD_GETLK, &other) == 0 && other.l_type != F_UNLCK)
+        return heldByAnother();
+    return taken();
+}
+
+/// Both locks of one file: another's refuses this one, and either of its own holds it. flock first, so that
+/// of two copies on one machine the one refused takes no lock of the open file for the other to find.
+Found lockBoth(const Descriptor& lock) {
+    Found byFlock = flockOf(lock);
+    if (byFlock.holding == Holding::HeldByAnother) return byFlock;
+    Found ofTheFile = lockOfTheOpenFile(lock);
+    if (ofTheFile.holding == Holding::Unheld && byFlock.holding == Holding::Held) return byFlock;
+    return ofTheFile;
 }
 
 /// Whether the name still leads to the file that was opened as `opened`.
@@ -136,13 +194,13 @@ Lock lockFile(const std::filesystem::path& file, bool mend) {
         if (mend && lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
             std::ignore = replaceFile(file, "");
         Descriptor lock = openLockFile(file);
-        if (!lock || fstat(lock.number(), &status) != 0) return {Descriptor(), errno};
-        if (!S_ISREG(status.st_mode)) return {Descriptor(), S_ISDIR(status.st_mode) ? EISDIR : EINVAL};
-        const int error = flock(lock.number(), LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
-        if (stillNamed(file, status)) return {std::move(lock), error};
+        if (!lock || fstat(lock.number(), &status) != 0) return {Descriptor(), unheld(errno)};
+        if (!S_ISREG(status.st_mode))
+            return {Descriptor(), unheld(S_ISDIR(status.st_mode) ? EISDIR : EINVAL)};
+        const Found found = lockBoth(lock);
+        if (stillNamed(file, status)) return {std::move(lock), found};
     }
-    // Something keeps changing what stands at the name.
-    return {Descriptor(), EAGAIN};
+    return {Descriptor(), {Holding::Unheld, "another file is put at its name at every try"}};
 }
 
 }  // namespace
@@ -227,19 +285,23 @@ FolderHold::FolderHold(const std::filesystem::path& folder) : folder_(folder) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     // The folder itself first: its lock holds it whatever stands at the lock file's name, and lets its holder
-    // alone mend that name. NFS locks no folder, and there, as against a copy that locks only the file, the
-    // file's lock keeps copies apart.
+    // alone mend that name. Where the folder's lock is only the machine's own, as on an NFS client, or
+    // another copy locks only the file, the file's locks keep copies apart.
     Lock onFolder = lockFolder(folder);
     const std::filesystem::path file = folder / fileName;
-    Lock onFile =
-        onFolder.error == EWOULDBLOCK ? Lock{Descriptor(), EWOULDBLOCK} : lockFile(file, onFolder.error == 0);
-    heldElsewhere_ = onFile.error == EWOULDBLOCK;
-    if (heldElsewhere_) return;
-    if (onFolder.error == 0) folderLock_ = onFolder.on.release();
-    if (onFile.error == 0) fileLock_ = onFile.on.release();
-    if (!held())
+    Lock onFile = onFolder.found.holding == Holding::HeldByAnother
+                      ? Lock{Descriptor(), heldByAnother()}
+                      : lockFile(file, onFolder.found.holding == Holding::Held);
+    if (onFile.found.holding == Holding::HeldByAnother) {
+        found_ = Holding::HeldByAnother;
+        return;
+    }
+    if (onFolder.found.holding == Holding::Held) folderLock_ = onFolder.on.release();
+    if (onFile.found.holding == Holding::Held) fileLock_ = onFile.on.release();
+    found_ = folderLock_ >= 0 || fileLock_ >= 0 ? Holding::Held : Holding::Unheld;
+    if (found_ == Holding::Unheld)
         console(fmt::format("PROBLEM could not lock {}: {}; playing on, but deleting nothing there",
-                            file.string(), std::strerror(onFile.error)));
+                            file.string(), onFile.found.why));
 }
 
 FolderHold::~FolderHold() {
@@ -248,7 +310,7 @@ FolderHold::~FolderHold() {
 }
 
 void FolderHold::require() const {
-    if (heldElsewhere_) throw FolderInUse(folder_);
+    if (found_ == Holding::HeldByAnother) throw FolderInUse(folder_);
 }
 
 }  // namespace glyphspin

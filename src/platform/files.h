@@ -47,17 +47,21 @@ private:
     std::filesystem::path root_;
 };
 
+/// What a hold found: the folder held, held by another copy of the game, or neither.
+enum class Holding { Held, HeldByAnother, Unheld };
+
 /// Keeps every other copy of the game out of a folder, so that no two write over each other what each
 /// holds in memory. It locks a file of the folder, a lock that the system lets go of when the process ends,
-/// however it ends, and that no program started from the game takes with it. It locks the folder itself too,
-/// which holds it where no such file can be had, as with a folder at the file's name.
+/// however it ends, and that no program started from the game takes with it: a `flock` and a lock of the open
+/// file, which NFS carries to the server. It locks the folder itself too, which holds it where no such file
+/// can be had, as with a folder at the file's name.
 class FolderHold {
 public:
     /// The file whose lock it is. It stays in the folder, empty.
     static constexpr std::string_view fileName = "gly_running.lock";
 
-    /// Makes the folder if need be. Where there can be no lock, as on a file system without locks, it says
-    /// so on the console and holds nothing.
+    /// Makes the folder if need be. Only another copy's lock keeps it out. Where there can be no lock, as on
+    /// a file system without locks, it says so on the console, with why, and holds nothing.
     explicit FolderHold(const std::filesystem::path& folder);
     ~FolderHold();
     FolderHold(const FolderHold&) = delete;
@@ -67,13 +71,14 @@ public:
     void require() const;
     /// Whether this one holds the folder. One that could take no lock plays on, but must delete nothing
     /// there: another copy may be writing it.
-    [[nodiscard]] bool held() const { return folderLock_ >= 0 || fileLock_ >= 0; }
+    [[nodiscard]] bool held() const { return found_ == Holding::Held; }
+    [[nodiscard]] Holding found() const { return found_; }
 
 private:
     std::filesystem::path folder_;
     int folderLock_ = -1;
     int fileLock_ = -1;
-    bool heldElsewhere_ = false;
+    Holding found_ = Holding::Unheld;
 };
 
 /// Another copy of the game holds the folder.

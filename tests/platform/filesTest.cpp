@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -16,6 +18,7 @@
 #include "platform/utf8.h"
 #include "support/child.h"
 #include "support/folders.h"
+#include "support/harness.h"
 #include "support/obstacles.h"
 
 namespace glyphspin::test {
@@ -165,10 +168,11 @@ private:
 };
 
 TEST(Files, TwoCopiesStartedTogetherNeverBothHoldAFolderWhateverStandsAtTheLocksName) {
-    enum class Kind { Nothing, Pipe, Link, Folder };
-    constexpr std::array kinds{"nothing", "a pipe", "a link", "a folder"};
+    // A file under another program's lease, which is opened for reading only.
+    enum class Kind { Nothing, Pipe, Link, Folder, LeasedFile };
+    constexpr std::array kinds{"nothing", "a pipe", "a link", "a folder", "a leased file"};
     constexpr int pairs = 250;
-    for (const Kind kind : {Kind::Nothing, Kind::Pipe, Kind::Link, Kind::Folder}) {
+    for (const Kind kind : {Kind::Nothing, Kind::Pipe, Kind::Link, Kind::Folder, Kind::LeasedFile}) {
         SCOPED_TRACE(kinds[static_cast<int>(kind)]);
         int bothHeld = 0;
         int oneRefused = 0;
@@ -179,6 +183,11 @@ TEST(Files, TwoCopiesStartedTogetherNeverBothHoldAFolderWhateverStandsAtTheLocks
             if (kind == Kind::Pipe) mkfifo(lock.c_str(), 0600);
             if (kind == Kind::Link) fs::create_symlink(outside.file, lock);
             if (kind == Kind::Folder) fs::create_directory(lock);
+            std::optional<Lease> lease;
+            if (kind == Kind::LeasedFile) {
+                ASSERT_TRUE(replaceFile(lock, ""));
+                ASSERT_TRUE(lease.emplace(lock).taken());
+            }
 
             const Gate gate;
             const auto copy = [&](const Child::Tell& tell) {
@@ -235,6 +244,53 @@ TEST(Files, AHolderOfTheLockFileAloneKeepsOthersOutEvenOfAReadOnlyFolder) {
         EXPECT_FALSE(after.held());
         close(onlyTheFile);
     }
+}
+
+TEST(Files, AnotherProgramsLeaseOnTheLockFileIsNoOtherCopy) {
+    const TempFolder temp;
+    const fs::path file = temp.path() / FolderHold::fileName;
+    ASSERT_TRUE(replaceFile(file, ""));
+    const Lease lease(file);
+    ASSERT_TRUE(lease.taken());
+    const FolderHold held(temp.path());
+    EXPECT_NO_THROW(held.require());
+    EXPECT_TRUE(held.held());
+    // And the lease lets no second copy in either.
+    EXPECT_EQ(FolderHold(temp.path()).found(), Holding::HeldByAnother);
+}
+
+/// The descriptors open now, by number, each with its flags.
+std::map<int, unsigned long> openDescriptors() {
+    std::vector<int> numbers;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fdinfo"))
+        numbers.push_back(std::stoi(entry.path().filename()));
+    std::map<int, unsigned long> descriptors;
+    for (const int number : numbers) {
+        // As an ordinary read would, whose size the system gives as nothing.
+        std::ifstream in(fmt::format("/proc/self/fdinfo/{}", number));
+        for (std::string field; in >> field;) {
+            if (field == "flags:" && in >> std::oct >> descriptors[number]) break;
+        }
+    }
+    return descriptors;
+}
+
+TEST(Files, EveryDescriptorTheGameHoldsAfterStartingIsClosedWhenItLaunchesAProgram) {
+    const std::map<int, unsigned long> before = openDescriptors();
+    Game game;
+    game.waitForScene("landingscreen");
+    const std::map<int, unsigned long> after = openDescriptors();
+    std::vector<std::string> held;
+    for (const auto& [number, flags] : after) {
+        std::error_code error;
+        const fs::path target = fs::read_symlink(fmt::format("/proc/self/fd/{}", number), error);
+        if (number <= 2 || before.contains(number) || target.filename() == "fdinfo") continue;
+        held.push_back(target.filename());
+        EXPECT_NE(flags & O_CLOEXEC, 0U) << number << " " << target.string();
+    }
+    // Among them the folder's locks and the fonts.
+    EXPECT_THAT(held, testing::Contains(std::string(FolderHold::fileName)));
+    EXPECT_THAT(held, testing::Contains(testing::EndsWith(".ttf")));
 }
 
 TEST(Files, AWriteThatRunsOutOfRoomLeavesTheOldFile) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -8,6 +9,8 @@
 #include <array>
 #include <csignal>
 #include <filesystem>
+
+#include "support/child.h"
 
 namespace glyphspin::test {
 
@@ -54,6 +57,33 @@ private:
     std::filesystem::path folder_;
     __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
     std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> powers_{};
+};
+
+/// Another program's read lease on a file, as a file server takes one for its clients. While it lasts, an
+/// open for writing that does not wait fails with EWOULDBLOCK.
+class Lease {
+public:
+    explicit Lease(const std::filesystem::path& file)
+        : holder_([&file](const Child::Tell& tell) {
+              // The signal that asks for the lease back would end the holder.
+              std::signal(SIGIO, SIG_IGN);
+              const int in = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+              tell(in >= 0 && fcntl(in, F_SETLEASE, F_RDLCK) == 0 ? 'l' : 'f');
+              for (;;) pause();
+          }) {
+        holder_.listen(1);
+    }
+    ~Lease() {
+        holder_.kill();
+        holder_.end();
+    }
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+
+    [[nodiscard]] bool taken() const { return holder_.told() == "l"; }
+
+private:
+    Child holder_;
 };
 
 }  // namespace glyphspin::test

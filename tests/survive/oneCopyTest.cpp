@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -67,6 +68,10 @@ protected:
     /// as `name.answers` and `name.said` in another folder. `rules` names the locks' rules, as
     /// locks/flock.cpp names them, or is empty for those of this machine.
     std::string driver(std::string_view name, std::string_view rules = "") const {
+        return driverOn(documents.path(), name, rules);
+    }
+    /// The same on another folder.
+    std::string driverOn(const fs::path& folder, std::string_view name, std::string_view rules = "") const {
         // A sanitized build's runtime would otherwise insist on being loaded first.
         const std::string locks = rules.empty() ? ""
                                                 : fmt::format(
@@ -74,7 +79,7 @@ protected:
                                                       "ASAN_OPTIONS=verify_asan_link_order=0 ",
                                                       rules, GLYPHSPIN_FLOCK_RULES);
         return fmt::format("{0}'{1}' --documents '{2}' >'{3}/{4}.answers' 2>'{3}/{4}.said'", locks,
-                           GLYPHSPIN_DRIVER, documents.path().string(), elsewhere.path().string(), name);
+                           GLYPHSPIN_DRIVER, folder.string(), elsewhere.path().string(), name);
     }
     std::string answers(std::string_view name) const {
         return readFile(elsewhere.path() / fmt::format("{}.answers", name)).text.value_or("");
@@ -82,10 +87,10 @@ protected:
     std::string said(std::string_view name) const {
         return readFile(elsewhere.path() / fmt::format("{}.said", name)).text.value_or("");
     }
-    std::string refusal() const {
-        return "glyphspin-drive: the game is already running with the data in " + documents.path().string() +
-               "\n";
+    std::string refusal(const fs::path& folder) const {
+        return "glyphspin-drive: the game is already running with the data in " + folder.string() + "\n";
     }
+    std::string refusal() const { return refusal(documents.path()); }
 
     const TempFolder documents;
     const TempFolder elsewhere;
@@ -151,6 +156,84 @@ TEST_F(OneCopy, ACopyThatCanLockNothingPlaysOnButLeavesTheHoldersWriteAlone) {
     const std::string console = said("second");
     EXPECT_THAT(console, testing::HasSubstr("PROBLEM could not lock"));
     EXPECT_EQ(console.find("could not lock"), console.rfind("could not lock")) << console;
+    EXPECT_TRUE(temporariesIn(documents.path()) == before);
+    EXPECT_TRUE(preferencesHalfWritten(documents.path()));
+    writer().kill();
+}
+
+TEST_F(OneCopy, OnlyAnotherCopysLockMakesACopySayTheGameIsAlreadyRunning) {
+    struct Case {
+        std::string_view rules;
+        bool leased;
+        bool locksNothing;
+    };
+    // Another program's lease on the lock file, or a new file at its name at every try: the copy holds the
+    // folder by the lock it could take, or plays on without and says so once.
+    for (const auto& [rules, leased, locksNothing] :
+         {Case{"", true, false}, Case{"nfs", true, false}, Case{"replacing-always", false, false},
+          Case{"nfs-replacing-always", false, true}}) {
+        SCOPED_TRACE(fmt::format("{} {}", rules, leased ? "leased" : ""));
+        const TempFolder folder;
+        const fs::path file = folder.path() / FolderHold::fileName;
+        ASSERT_TRUE(replaceFile(file, ""));
+        std::optional<Lease> lease;
+        if (leased) {
+            ASSERT_TRUE(lease.emplace(file).taken());
+        }
+        const int status = std::system(("echo look | " + driverOn(folder.path(), "copy", rules)).c_str());
+        EXPECT_TRUE(exitedWith(status, 0)) << status;
+        EXPECT_THAT(answers("copy"), testing::StartsWith("{"));
+        const std::string console = said("copy");
+        EXPECT_THAT(console, testing::Not(testing::HasSubstr("already running")));
+        const std::size_t firstSaid = console.find("could not lock");
+        EXPECT_EQ(firstSaid != std::string::npos, locksNothing) << console;
+        EXPECT_EQ(firstSaid, console.rfind("could not lock")) << console;
+    }
+}
+
+TEST_F(OneCopy, ACopyOnTheServerAndOneOnAnNfsClientStartedTogetherNeverBothHoldTheFolder) {
+    constexpr int pairs = 200;
+    int bothPlayed = 0;
+    int oneRefused = 0;
+    for (int pair = 0; pair < pairs; ++pair) {
+        const TempFolder folder;
+        const std::array<std::string_view, 2> names{"server", "client"};
+        std::array<FILE*, 2> copies{};
+        for (std::size_t started = 0; started < 2; ++started) {
+            // Now one first, now the other.
+            const std::size_t copy = (started + pair) % 2;
+            fs::remove(elsewhere.path() / fmt::format("{}.answers", names[copy]));
+            fs::remove(elsewhere.path() / fmt::format("{}.said", names[copy]));
+            copies[copy] =
+                popen(driverOn(folder.path(), names[copy], copy == 0 ? "" : "nfs-client").c_str(), "w");
+            ASSERT_NE(copies[copy], nullptr);
+            std::fputs("look\n", copies[copy]);
+            std::fflush(copies[copy]);
+        }
+        // Both keep running until each has played or been refused.
+        const auto decided = [&](std::string_view name) {
+            return !answers(name).empty() || said(name).find("already running") != std::string::npos;
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!(decided(names[0]) && decided(names[1])) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        for (FILE* copy : copies) pclose(copy);
+        const bool serverPlayed = answers(names[0]).starts_with("{");
+        const bool clientPlayed = answers(names[1]).starts_with("{");
+        bothPlayed += serverPlayed && clientPlayed ? 1 : 0;
+        oneRefused += serverPlayed != clientPlayed ? 1 : 0;
+    }
+    EXPECT_EQ(bothPlayed, 0);
+    EXPECT_EQ(oneRefused, pairs);
+}
+
+TEST_F(OneCopy, ACopyOnAnNfsClientIsRefusedAndLeavesTheServersWriteAlone) {
+    ASSERT_NO_FATAL_FAILURE(startWriter());
+    const Files before = temporariesIn(documents.path());
+
+    const int status = std::system(("echo look | " + driver("client", "nfs-client")).c_str());
+    EXPECT_TRUE(exitedWith(status, 1)) << status;
+    EXPECT_EQ(said("client"), refusal());
     EXPECT_TRUE(temporariesIn(documents.path()) == before);
     EXPECT_TRUE(preferencesHalfWritten(documents.path()));
     writer().kill();

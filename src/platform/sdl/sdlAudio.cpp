@@ -14,7 +14,9 @@ bool isSound(const std::filesystem::path& file) {
     SDL_AudioSpec format{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    const bool loaded = SDL_LoadWAV(file.c_str(), &format, &samples, &length) != nullptr;
+    SDL_RWops* reading = readingOf(file);
+    const bool loaded =
+        reading != nullptr && SDL_LoadWAV_RW(reading, 1, &format, &samples, &length) != nullptr;
     if (loaded) SDL_FreeWAV(samples);
     return loaded;
 }
@@ -48,7 +50,8 @@ MixerAudio::~MixerAudio() {
 
 std::optional<Audio::Clip> MixerAudio::load(const std::filesystem::path& file) {
     if (!open_) return isSound(file) ? std::optional(Clip{}) : std::nullopt;
-    if (!chunks_.emplace_back(Mix_LoadWAV(file.c_str()))) return std::nullopt;
+    SDL_RWops* reading = readingOf(file);
+    if (reading == nullptr || !chunks_.emplace_back(Mix_LoadWAV_RW(reading, 1))) return std::nullopt;
     return static_cast<Clip>(chunks_.size() - 1);
 }
 

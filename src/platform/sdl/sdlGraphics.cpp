@@ -71,7 +71,10 @@ std::string SdlGraphics::encodePng(const Bitmap& bitmap) {
 }
 
 std::shared_ptr<Typeface> SdlGraphics::openTypeface(const std::filesystem::path& file, int pixelSize) {
-    Font font(TTF_OpenFont(file.c_str(), pixelSize));
+    // The font reads from the file for as long as it lives, and closes it at the end, or at once on failure.
+    SDL_RWops* reading = readingOf(file);
+    if (reading == nullptr) return nullptr;
+    Font font(TTF_OpenFontRW(reading, 1, pixelSize));
     return font ? std::make_shared<SdlTypeface>(std::move(font)) : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/web/http.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
 
 #include <optional>
 
@@ -46,6 +47,7 @@ public:
         set(CURLOPT_QUICK_EXIT, 1L);
         set(CURLOPT_USERAGENT, "Glyphspin/" GLYPHSPIN_VERSION);
         set(CURLOPT_ACCEPT_ENCODING, "");
+        set(CURLOPT_SOCKOPTFUNCTION, &Exchange::closedOnExec);
         set(CURLOPT_WRITEFUNCTION, &Exchange::receive);
         set(CURLOPT_WRITEDATA, this);
         if (isLoopbackAddress(address)) set(CURLOPT_PROXY, "");
@@ -113,6 +115,11 @@ private:
         const CURLcode result = end ? end->data.result : CURLE_ABORTED_BY_CALLBACK;
         curl_multi_remove_handle(multi.get(), easy_.get());
         return result;
+    }
+
+    /// The library opens its sockets open across exec, where a program that the game starts would keep them.
+    static int closedOnExec(void* /*exchange*/, curl_socket_t socket, curlsocktype /*purpose*/) {
+        return fcntl(socket, F_SETFD, FD_CLOEXEC) == 0 ? CURL_SOCKOPT_OK : CURL_SOCKOPT_ERROR;
     }
 
     static std::size_t receive(const char* bytes, std::size_t /*one*/, std::size_t count, void* exchange) {
