@@ -22,8 +22,15 @@ constexpr auto pollTime = std::chrono::milliseconds(10);
 
 BrowserVerdict startOpener(std::string program, std::string address) {
     const std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
+    // The browser may outlive the game, so it takes none of the game's files with it, not even those a
+    // library opened without closing them on exec.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     pid_t child = 0;
-    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
+    const int spawned = posix_spawnp(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
         console(fmt::format("PROBLEM could not start {} to open {}", program, address));
         return [](const std::stop_token&) { return false; };
     }

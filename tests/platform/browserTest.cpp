@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -41,6 +43,18 @@ TEST(Opener, StopsWaitingWhenAskedAndCountsThePageAsShown) {
     stop.request_stop();
     EXPECT_TRUE(startOpener(opener.string(), "https://a.example/")(stop.get_token()));
     EXPECT_FALSE(startOpener(opener.string(), "https://a.example/")({}));
+}
+
+// A library may open a file without closing it on exec, as curl does with the pair of sockets that wakes it.
+TEST(Opener, StartsTheBrowserWithNoneOfTheGamesFiles) {
+    const TempFolder folder;
+    const std::filesystem::path opener = folder.path() / "opener";
+    std::ofstream(opener) << "#!/bin/sh\n[ -e /proc/$$/fd/\"$1\" ] && exit 1\n[ -e /proc/$$/fd/2 ]\n";
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const int inherited = open(opener.c_str(), O_RDONLY);
+    ASSERT_GE(inherited, 0);
+    EXPECT_TRUE(startOpener(opener.string(), std::to_string(inherited))({}));
+    close(inherited);
 }
 
 }  // namespace
