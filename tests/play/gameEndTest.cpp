@@ -8,7 +8,9 @@
 #include "frenzy/xml_frenzy.h"
 #include "play/bigBoardGame.h"
 #include "state/highScoreMgr.h"
+#include "state/saveSlot.h"
 #include "state/sceneNames.h"
+#include "support/folders.h"
 #include "support/frenzySample.h"
 
 namespace glyphspin::test {
@@ -143,6 +145,37 @@ TEST_P(GameEnd, KeepsTheSavedGameUntilItsRecordIsWritten) {
     game.waitForButton("playagainBtnt");
     EXPECT_EQ(recordedEnds(game, mode), 1);
     EXPECT_FALSE(game.app().saveObject.returnIfSavedGame(mode, subtypeOf(mode)));
+}
+
+TEST_P(GameEnd, AStopBetweenTheRecordAndTheWipeOfTheSaveRecordsTheGameOnce) {
+    const auto& [mode, store, puzzle, movesOf, endsOnResume] = GetParam();
+    const TempFolder documents;
+    const std::string slot = SaveSlot{mode, subtypeOf(mode)}.fileName();
+    {
+        BigBoardGame game({.documents = documents.path()});
+        if (puzzle) {
+            const NextPuzzleInfo next = game.app().contentMgr.returnNextPuzzleData(mode, subtypeOf(mode));
+            game.platform.documents.replace(std::filesystem::path(next.file.filename).filename().string(),
+                                            *puzzle);
+        }
+        const std::vector<Move> moves = movesOf(game);
+        enter(game, mode);
+        for (std::size_t move = 0; move + 1 < moves.size(); ++move) moves[move](game);
+        // A folder at the save's name keeps the wipe from its file, which is then left as a stop leaves it.
+        const std::string save = game.platform.documents.read(slot).text.value();
+        const std::filesystem::path blocked = game.platform.documents.pathOf(slot);
+        std::filesystem::remove(blocked);
+        std::filesystem::create_directories(blocked / "full");
+        moves.back()(game);
+        game.waitForButton("playagainBtnt");
+        EXPECT_EQ(recordedEnds(game, mode), 1);
+        std::filesystem::remove_all(blocked);
+        ASSERT_TRUE(game.platform.documents.replace(slot, save));
+    }
+    BigBoardGame game({.documents = documents.path()});
+    EXPECT_FALSE(game.app().saveObject.returnIfSavedGame(mode, subtypeOf(mode)))
+        << "the recorded game is not offered to be finished again";
+    EXPECT_EQ(recordedEnds(game, mode), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Mode, GameEnd, testing::ValuesIn(endings),
