@@ -253,7 +253,7 @@ void BoardGameScreen::clickedRestoreSavedFromDialogue() {
     for (const PlayerId seat : seatsOf(playMode())) {
         // The cards as they read now are not those that the game was played on.
         if (!std::ranges::all_of(save->players[seat].game.words, fits))
-            return showChangedPuzzleAlert(boardChanged);
+            return showChangedPuzzleAlert("BOARD CHANGED", boardChanged);
     }
     for (const PlayerId seat : seatsOf(playMode()))
         app().player(seat).restoreSavedGame(save->players[seat], playMode());

@@ -271,8 +271,8 @@ void GameScreen::showLoadFailureAlert(std::string_view text) {
     leaveWithAlert("LOADING PROBLEM", text, false);
 }
 
-void GameScreen::showChangedPuzzleAlert(std::string_view text) {
-    leaveWithAlert("PUZZLE CHANGED", text, true);
+void GameScreen::showChangedPuzzleAlert(std::string_view title, std::string_view text) {
+    leaveWithAlert(title, text, true);
 }
 
 void GameScreen::leaveWithAlert(std::string_view title, std::string_view text, bool letGoOfSave) {

@@ -153,7 +153,8 @@ protected:
     void showLoadFailureAlert(std::string_view text = boardFileFailure);
     /// Like the load failure, for a saved game that its puzzle, read as it is now, no longer holds: that game
     /// can never go on, so the player's OK lets the save go and the next visit begins anew.
-    void showChangedPuzzleAlert(std::string_view text = puzzleChanged);
+    void showChangedPuzzleAlert(std::string_view title = "PUZZLE CHANGED",
+                                std::string_view text = puzzleChanged);
     void instantRemoveAllDialogues();
     /// Leaves for the landing screen.
     virtual void clickedHomeFromGameScreen();
@@ -163,8 +164,7 @@ protected:
     static constexpr std::string_view puzzleChanged =
         "WE'RE SORRY!\n\nTHIS PUZZLE HAS CHANGED\nSINCE YOUR GAME WAS SAVED.\nTHAT GAME CANNOT CONTINUE.";
     static constexpr std::string_view boardChanged =
-        "WE'RE SORRY!\n\nTHE BOARD CARDS HAVE CHANGED\nSINCE YOUR GAME WAS SAVED.\nTHAT GAME CANNOT "
-        "CONTINUE.";
+        "WE'RE SORRY!\n\nTHE BOARD HAS CHANGED\nSINCE YOUR GAME WAS SAVED.\nTHAT GAME CANNOT CONTINUE.";
 
 private:
     /// The cards are being dealt under the overlay that opens the scene.

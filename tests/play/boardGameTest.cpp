@@ -198,8 +198,8 @@ TEST(BoardGame, ASaveWhoseWordsAreNoLongerOnItsCardsIsLetGoPlainlyAndCountsNoGam
     game.waitForButton("resumeBtn");
     game.press("resumeBtn");
     ASSERT_TRUE(game.peek().alert);
-    EXPECT_EQ(game.peek().alert->title, "PUZZLE CHANGED");
-    EXPECT_THAT(game.peek().alert->message, testing::HasSubstr("THE BOARD CARDS HAVE CHANGED"));
+    EXPECT_EQ(game.peek().alert->title, "BOARD CHANGED");
+    EXPECT_THAT(game.peek().alert->message, testing::HasSubstr("THE BOARD HAS CHANGED"));
     game.platform.alerts().choose(1);
     game.waitForScene(scene::landingscreen);
     EXPECT_FALSE(hasSave(game, Mp2));
