@@ -130,8 +130,8 @@ Override overrideFor(const SoloMode& solo, const BigBoardGame& game) {
 }
 
 /// The files of the records, which nothing here may touch.
-std::vector<std::optional<std::string>> recordsIn(const Folder& documents) {
-    return {documents.read("HS_Glyphspin_A.txt").text, documents.read("gly_mp_content.txt").text};
+std::vector<std::optional<std::string>> recordsIn(const std::filesystem::path& documents) {
+    return {readFile(documents / "HS_Glyphspin_A.txt").text, readFile(documents / "gly_mp_content.txt").text};
 }
 
 /// A game is saved on a puzzle in the data folder, and the next launch finds that file gone, so that the
@@ -164,8 +164,8 @@ TEST(ResumeOffer, ASaveThatNoLongerFitsItsPuzzleIsLetGoPlainlyAndOneOnAnUnreadab
                     game.platform.documents.remove(name);
                 }
             }
+            const auto records = recordsIn(documents.path());
             BigBoardGame game({.documents = documents.path()});
-            const auto records = recordsIn(game.platform.documents);
             const auto saved = [&] {
                 return game.app().saveObject.returnIfSavedGame(solo.mode, GameSubtype::Essential);
             };
@@ -200,7 +200,7 @@ TEST(ResumeOffer, ASaveThatNoLongerFitsItsPuzzleIsLetGoPlainlyAndOneOnAnUnreadab
                 EXPECT_THAT(game.dialogs(), testing::IsEmpty()) << "no offer to resume";
                 EXPECT_EQ(game.lettersAndOwners().find('p'), std::string::npos) << "no chips";
             }
-            EXPECT_EQ(recordsIn(game.platform.documents), records);
+            EXPECT_EQ(recordsIn(documents.path()), records);
         }
     }
 }
