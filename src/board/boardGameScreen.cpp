@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "controls/wordDisplay.h"
 #include "dialogs/di_endgamemp.h"
 #include "platform/platform.h"
@@ -205,7 +207,7 @@ bool BoardGameScreen::thisPlayersTimeExpired(PlayerId player) {
 }
 
 void BoardGameScreen::triggerGameEndSequence(PlayerId winner, Sides sides) {
-    const bool counted = app().contentMgr.incrementMPGameCompleted();
+    const bool counted = app().contentMgr.incrementMPGameCompleted(savedGameMark());
     const std::string name = nameOf(winner);
     wipeLettersInWordDisplay();
     wordDisplay().displayInfoMessage(upperCase(name) + " WINS THE GAME!", "CONGRATULATIONS!");
@@ -245,6 +247,14 @@ void BoardGameScreen::clickedRestoreSavedFromDialogue() {
     const std::optional<MPGameSave> save = app().saveObject.returnSavedMPData(playMode());
     if (!save) return beginNewGame();
     if (!layOut(save->cardarray)) return;
+    const auto fits = [this](const PlacedWord& made) {
+        return boardData().letters.spells(made.squares, made.word);
+    };
+    for (const PlayerId seat : seatsOf(playMode())) {
+        // The cards as they read now are not those that the game was played on.
+        if (!std::ranges::all_of(save->players[seat].game.words, fits))
+            return showChangedPuzzleAlert("BOARD CHANGED", boardChanged);
+    }
     for (const PlayerId seat : seatsOf(playMode()))
         app().player(seat).restoreSavedGame(save->players[seat], playMode());
     deal([this, save] { setSavedPlayerWords(*save); });

@@ -263,11 +263,25 @@ void GameScreen::wipeSavedGame() {
     app_.saveObject.wipeOneGameSaveData(playMode_, subtype_);
 }
 
+std::string GameScreen::savedGameMark() const {
+    return app_.saveObject.recordMark(playMode_, subtype_);
+}
+
 void GameScreen::showLoadFailureAlert(std::string_view text) {
+    leaveWithAlert("LOADING PROBLEM", text, false);
+}
+
+void GameScreen::showChangedPuzzleAlert(std::string_view title, std::string_view text) {
+    leaveWithAlert(title, text, true);
+}
+
+void GameScreen::leaveWithAlert(std::string_view title, std::string_view text, bool letGoOfSave) {
     if (!visible()) return;
     setVisible(false);
     console(text);
-    showAlert("LOADING PROBLEM", std::string(text), {"OK"}, [this](int) {
+    showAlert(std::string(title), std::string(text), {"OK"}, [this, letGoOfSave](int) {
+        // Only once the player has read why: a stop before then offers the game once more.
+        if (letGoOfSave) wipeSavedGame();
         after(waitAfterLoadFailure, [this] { GameScreen::clickedHomeFromGameScreen(); });
     });
 }

@@ -143,17 +143,28 @@ protected:
     void prepareNextGame();
     void logBeginning();
     void wipeSavedGame();
+    /// For the record that ends the game: the saved game's mark, by which the next launch tells that a stop
+    /// before `wipeSavedGame` left a game that is already recorded.
+    std::string savedGameMark() const;
 
     /// These players have a saved game, which `enter` will offer to resume.
     bool hasResumableGame() const;
     /// Hides the screen, tells the player and returns to the landing screen. Only the first call acts.
     void showLoadFailureAlert(std::string_view text = boardFileFailure);
+    /// Like the load failure, for a saved game that its puzzle, read as it is now, no longer holds: that game
+    /// can never go on, so the player's OK lets the save go and the next visit begins anew.
+    void showChangedPuzzleAlert(std::string_view title = "PUZZLE CHANGED",
+                                std::string_view text = puzzleChanged);
     void instantRemoveAllDialogues();
     /// Leaves for the landing screen.
     virtual void clickedHomeFromGameScreen();
 
     static constexpr std::string_view boardFileFailure =
         "WE'RE SORRY!\n\nTHERE WAS AN ERROR LOADING\nTHE BOARD XML FILE.\nTHE GAME CANNOT CONTINUE.";
+    static constexpr std::string_view puzzleChanged =
+        "WE'RE SORRY!\n\nTHIS PUZZLE HAS CHANGED\nSINCE YOUR GAME WAS SAVED.\nTHAT GAME CANNOT CONTINUE.";
+    static constexpr std::string_view boardChanged =
+        "WE'RE SORRY!\n\nTHE BOARD HAS CHANGED\nSINCE YOUR GAME WAS SAVED.\nTHAT GAME CANNOT CONTINUE.";
 
 private:
     /// The cards are being dealt under the overlay that opens the scene.
@@ -162,6 +173,7 @@ private:
     virtual void offeringResume() {}
     /// Opens the resume prompt if these players have a saved game.
     [[nodiscard]] bool checkForResumableGame();
+    void leaveWithAlert(std::string_view title, std::string_view text, bool letGoOfSave);
     void pauseUnderDialog();
     void refillWordsMade();
     void toggleWordsMade(bool on);

@@ -41,11 +41,6 @@ int totalOf(const std::vector<ListedWord>& answers) {
     return challengeTotal(words);
 }
 
-bool liesOn(const LetterGrid& letters, const ChallengeWord& saved) {
-    const std::string traced = letters.wordOn(saved.squares);
-    return saved.word == traced || saved.word == reverseString(traced);
-}
-
 }  // namespace
 
 ChallengeScreen::ChallengeScreen(App& app) : BigBoardScreen(app, challengeStyle), stages_(playerID()) {}
@@ -104,7 +99,9 @@ void ChallengeScreen::dealSameGameAgain() {
 
 bool ChallengeScreen::restoreSavedGame() {
     const std::optional<ChallengeGameSave> save = app().saveObject.returnSavedChallengeData(subtype());
-    const auto fits = [this](const ChallengeWord& word) { return liesOn(boardData().letters, word); };
+    const auto fits = [this](const ChallengeWord& word) {
+        return boardData().letters.spells(word.squares, word.word);
+    };
     if (!save || !std::ranges::all_of(save->playerarray.game.words, fits)) return false;
     layOutPuzzle();
     currPlayerObj().restoreSavedChallengeGame(save->playerarray);
@@ -167,7 +164,7 @@ void ChallengeScreen::triggerGameEndSequence() {
     const ChallengeResults results = record().returnChallengeResults();
     endGame(HighScoreMgr(platform().documents)
                 .newHighScoreChallengeGame(results.total, app().todayShortDate(), playerName(),
-                                           quarleTotalPoints_));
+                                           quarleTotalPoints_, savedGameMark()));
     const std::string total = addCommas(results.total);
     panel_->showBonus(addCommas(results.bonus));
     panel_->showFinalScore(results.total);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,14 @@ struct LetterGrid {
         std::string word;
         for (const Square square : squares) word += at(square);
         return word;
+    }
+
+    /// Whether the squares spell the word, read either way: a saved word still lies where it was made.
+    bool spells(const Squares& squares, const std::string& word) const {
+        if (!std::ranges::all_of(squares, [this](Square square) { return grid.contains(square); }))
+            return false;
+        const std::string traced = wordOn(squares);
+        return word == traced || word == std::string(traced.rbegin(), traced.rend());
     }
 
     /// Top to bottom.

@@ -89,7 +89,8 @@ void SoloScreen::clickedRestoreSavedFromDialogue() {
         puzzleFile_ = savedPuzzleFile().value_or(PuzzleFile{});
         if (!loadPuzzleFile()) return;
     }
-    if (!restoreSavedGame()) showLoadFailureAlert(puzzleFailureText());
+    // The puzzle reads, so a save that does not fit it was made on another version of it.
+    if (!restoreSavedGame()) showChangedPuzzleAlert();
 }
 
 void SoloScreen::clickedBeginNewFromResumeSaveDialogue() {
@@ -165,11 +166,14 @@ void SoloScreen::recordPuzzlePlayed() {
 
 std::optional<PuzzleFile> SoloScreen::savedPuzzleFile() const {
     const SaveGameMgr& saves = app().saveObject;
-    switch (playMode()) {
-        case GameMode::Challenge: return puzzleOf(saves.returnSavedChallengeData(subtype()));
-        case GameMode::Finder: return puzzleOf(saves.returnSavedFinderData(subtype()));
-        default: return puzzleOf(saves.returnSavedFrenzyData(playMode(), subtype()));
-    }
+    const std::optional<PuzzleFile> saved = [&] {
+        switch (playMode()) {
+            case GameMode::Challenge: return puzzleOf(saves.returnSavedChallengeData(subtype()));
+            case GameMode::Finder: return puzzleOf(saves.returnSavedFinderData(subtype()));
+            default: return puzzleOf(saves.returnSavedFrenzyData(playMode(), subtype()));
+        }
+    }();
+    return saved ? std::optional(app().contentMgr.findAgain(*saved)) : std::nullopt;
 }
 
 }  // namespace glyphspin

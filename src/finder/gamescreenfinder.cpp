@@ -202,9 +202,9 @@ void FinderScreen::triggerRoundEndSequence() {
 }
 
 void FinderScreen::endFinderGame(const EndTexts& texts) {
-    endGame(
-        HighScoreMgr(platform().documents)
-            .newHighScoreFinderGame(currPlayerObj().finder.ttlPoints, app().todayShortDate(), playerName()));
+    endGame(HighScoreMgr(platform().documents)
+                .newHighScoreFinderGame(currPlayerObj().finder.ttlPoints, app().todayShortDate(),
+                                        playerName(), savedGameMark()));
     if (subtype() == GameSubtype::Mini) {
         app().sounds.play(Sound::minigameend);
         after(1600, [this] { app().sounds.play(Sound::cheer_end); });

@@ -46,10 +46,8 @@ int magicWordsFound(const FrenzyPuzzle& puzzle, const FrenzyRecord& game) {
 }
 
 bool wasPlayedOn(const FrenzyRecord& game, const FrenzyPuzzle& puzzle) {
-    return std::ranges::all_of(game.words, [&](const PlacedWord& made) {
-        const std::string traced = puzzle.letters.wordOn(made.squares);
-        return made.word == traced || made.word == reverseString(traced);
-    });
+    return std::ranges::all_of(
+        game.words, [&](const PlacedWord& made) { return puzzle.letters.spells(made.squares, made.word); });
 }
 
 }  // namespace glyphspin

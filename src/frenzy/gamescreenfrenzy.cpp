@@ -76,7 +76,7 @@ void FrenzyScreen::playPaused() {
 bool FrenzyScreen::gameFinished(int finalSeconds) {
     finalSecsForFacebook_ = finalSeconds;
     return HighScoreMgr(platform().documents)
-        .newHighScoreFrenzyGame(finalSeconds, app().todayShortDate(), playerName());
+        .newHighScoreFrenzyGame(finalSeconds, app().todayShortDate(), playerName(), savedGameMark());
 }
 
 std::optional<PostedPicture> FrenzyScreen::buildGraphicForFacebook() {

@@ -67,6 +67,8 @@ App::App(Platform& host)
     // Only while the platform holds the folder can no other copy's write be under way.
     if (platform.holdsDocuments())
         platform.documents.removeStaleTemporaries([this](std::string_view name) { return ownsFile(name); });
+    // A stop between a game's record and the wipe of its save leaves a game already recorded.
+    saveObject.letGoOfRecorded({HighScoreMgr::lastEndedSave(platform.documents), contentMgr.lastEndedSave()});
     prefObject.incrementTimesOpened();
     loadWordLists();
 }

@@ -1,6 +1,7 @@
 #include "state/contentMgr.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -92,17 +93,32 @@ int ContentMgr::returnMPGamesCompleted() const {
     return 0;
 }
 
-bool ContentMgr::incrementMPGameCompleted() {
+bool ContentMgr::incrementMPGameCompleted(std::string_view endedSave) {
     const int count = std::min(returnMPGamesCompleted() + 1, highestGameCount);
-    const bool written = writeMPGames(count);
+    const bool written = writeMPGames(count, endedSave);
     logMilestone(count, "multiplayer");
     return written;
+}
+
+std::string ContentMgr::lastEndedSave() const {
+    return JsonValue::read(documents_, counterFile)["endedsave"].textIfAny().value_or("");
 }
 
 bool ContentMgr::ownsFile(std::string_view name) {
     return name == listCopyFile || name == counterFile ||
            std::ranges::any_of(allCollections,
                                [name](const Collection& each) { return progressFileName(each) == name; });
+}
+
+PuzzleFile ContentMgr::findAgain(const PuzzleFile& saved) const {
+    std::string_view name = saved.filename;
+    if (name.starts_with(puzzleFolder)) name.remove_prefix(puzzleFolder.size());
+    const std::string shippedName = fmt::format("{}{}", puzzleFolder, name);
+    // Unlike `locate`, a file among the documents that cannot be read is not passed over: the game that was
+    // played on it waits until it can be read again.
+    if (documents_.exists(name)) return {std::string(name), Directory::Documents};
+    if (resources_.exists(shippedName)) return {shippedName, Directory::Resource};
+    return saved;
 }
 
 FileContents ContentMgr::read(const PuzzleFile& file) const {
@@ -166,8 +182,10 @@ void ContentMgr::write(const CollectionContent& content) const {
     documents_.replace(progressFileName(content.collection), progressFileText(content, version_));
 }
 
-bool ContentMgr::writeMPGames(int count) const {
-    return documents_.replace(counterFile, fmt::format(R"({{"numgames":{}}})", count));
+bool ContentMgr::writeMPGames(int count, std::string_view endedSave) const {
+    nlohmann::json file{{"numgames", count}};
+    if (!endedSave.empty()) file["endedsave"] = endedSave;
+    return documents_.replace(counterFile, jsonText(file));
 }
 
 void ContentMgr::logMilestone(std::size_t count, std::string_view what) const {

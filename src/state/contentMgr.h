@@ -36,12 +36,19 @@ public:
     NextPuzzleInfo returnNextPuzzleData(GameMode mode, GameSubtype subtype) const;
     void recordPuzzlePlayed(GameMode mode, GameSubtype subtype, ShortDate date);
 
+    /// Where a saved game's puzzle stands now. As for a new game, a file of its name among the documents is
+    /// played in place of the shipped one; when neither stands, the file as saved, to be reported unreadable.
+    PuzzleFile findAgain(const PuzzleFile& saved) const;
+
     /// The text of a puzzle file. A failure is told on the console.
     [[nodiscard]] std::optional<std::string> returnXFileContents(const PuzzleFile& file) const;
 
     int returnMPGamesCompleted() const;
-    /// Whether the new count reached its file.
-    bool incrementMPGameCompleted();
+    /// Whether the new count reached its file. With the count the file keeps `endedSave`, the mark of the
+    /// saved game that the count ends.
+    bool incrementMPGameCompleted(std::string_view endedSave = {});
+    /// The mark kept with the count; empty when there is none. Writes nothing.
+    std::string lastEndedSave() const;
 
     /// Whether the file of this name among the documents is one of this store's.
     static bool ownsFile(std::string_view name);
@@ -55,7 +62,7 @@ private:
     void rebuildAll(const JsonValue& shippedList);
 
     void write(const CollectionContent& content) const;
-    bool writeMPGames(int count) const;
+    bool writeMPGames(int count, std::string_view endedSave = {}) const;
     void logMilestone(std::size_t count, std::string_view what) const;
 
     Folder documents_;

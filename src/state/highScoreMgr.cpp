@@ -81,6 +81,9 @@ void keepTheBest(std::vector<HighScoreEntry>& entries, GameMode mode) {
     entries = std::move(kept);
 }
 
+/// A piece of the file that no entry's mode begins, so that an older reader passes over it.
+constexpr std::string_view endedSaveField = "EndedSave:";
+
 std::string_view whyNoEntries(const std::optional<std::string>& text) {
     if (!text) return "readParseHSFile -- no file existed as yet ";
     if (text->size() <= 10) return "readParseHSFile -- file existed but empty";
@@ -93,17 +96,27 @@ HighScoreMgr::HighScoreMgr(Folder documents) : documents_(std::move(documents)) 
     readParseHSFile();
 }
 
-bool HighScoreMgr::newHighScoreFrenzyGame(int seconds, ShortDate date, std::string_view name) {
-    return writeFileAddThisEntry({GameMode::Frenzy, seconds, date, std::string(name)});
+bool HighScoreMgr::newHighScoreFrenzyGame(int seconds, ShortDate date, std::string_view name,
+                                          std::string_view endedSave) {
+    return writeFileAddThisEntry({GameMode::Frenzy, seconds, date, std::string(name)}, endedSave);
 }
 
-bool HighScoreMgr::newHighScoreFinderGame(int points, ShortDate date, std::string_view name) {
-    return writeFileAddThisEntry({GameMode::Finder, points, date, std::string(name)});
+bool HighScoreMgr::newHighScoreFinderGame(int points, ShortDate date, std::string_view name,
+                                          std::string_view endedSave) {
+    return writeFileAddThisEntry({GameMode::Finder, points, date, std::string(name)}, endedSave);
 }
 
 bool HighScoreMgr::newHighScoreChallengeGame(int points, ShortDate date, std::string_view name,
-                                             int authorPoints) {
-    return writeFileAddThisEntry({GameMode::Challenge, points, date, std::string(name), authorPoints});
+                                             int authorPoints, std::string_view endedSave) {
+    return writeFileAddThisEntry({GameMode::Challenge, points, date, std::string(name), authorPoints},
+                                 endedSave);
+}
+
+std::string HighScoreMgr::lastEndedSave(const Folder& documents) {
+    for (const std::string& piece : split(documents.read(writeFileName).text.value_or(""), ',')) {
+        if (piece.starts_with(endedSaveField)) return piece.substr(endedSaveField.size());
+    }
+    return {};
 }
 
 std::vector<HighScoreEntry> HighScoreMgr::best(GameMode mode, std::size_t count) const {
@@ -135,7 +148,7 @@ void HighScoreMgr::readParseHSFile(std::string_view occasion) {
     consoleFramed(std::string(occasion).append(whyNoEntries(text)), 36);
 }
 
-bool HighScoreMgr::writeFileAddThisEntry(HighScoreEntry entry) {
+bool HighScoreMgr::writeFileAddThisEntry(HighScoreEntry entry, std::string_view endedSave) {
     // ":" parts the fields and "," the entries.
     entry.name = utf8::firstCharacters(replaceAll(replaceAll(entry.name, ':', ';'), ',', ';'), maxNameLength);
     // A figure below 0 would be written with its sign among the padding, where the reader refuses it.
@@ -147,6 +160,8 @@ bool HighScoreMgr::writeFileAddThisEntry(HighScoreEntry entry) {
     std::vector<std::string> texts;
     texts.reserve(entries.size());
     for (const HighScoreEntry& kept : entries) texts.push_back(entryText(kept));
+    // In the same write as the entry, so that the entry is never without it.
+    if (!endedSave.empty()) texts.push_back(std::string(endedSaveField).append(endedSave));
     const bool written = documents_.replace(writeFileName, join(texts, ","));
     if (!written) console(fmt::format("ERROR Writing New File: {}  {}", writeFileName, textOf(entry.mode)));
     // What the file holds, so that an entry that was not written is never shown.

@@ -30,10 +30,17 @@ public:
     explicit HighScoreMgr(Folder documents);
 
     /// Each writes the file at once, and says whether the entry reached it. One that did not is told on the
-    /// console and is left out of `best`.
-    bool newHighScoreFrenzyGame(int seconds, ShortDate date, std::string_view name);
-    bool newHighScoreFinderGame(int points, ShortDate date, std::string_view name);
-    bool newHighScoreChallengeGame(int points, ShortDate date, std::string_view name, int authorPoints);
+    /// console and is left out of `best`. With the entry the file keeps `endedSave`, the mark of the saved
+    /// game that the entry ends, until the next entry.
+    bool newHighScoreFrenzyGame(int seconds, ShortDate date, std::string_view name,
+                                std::string_view endedSave = {});
+    bool newHighScoreFinderGame(int points, ShortDate date, std::string_view name,
+                                std::string_view endedSave = {});
+    bool newHighScoreChallengeGame(int points, ShortDate date, std::string_view name, int authorPoints,
+                                   std::string_view endedSave = {});
+
+    /// The mark kept with the last entry; empty when there is none. Reads the file quietly.
+    static std::string lastEndedSave(const Folder& documents);
 
     /// At most `count` entries of one mode, the best first.
     std::vector<HighScoreEntry> best(GameMode mode, std::size_t count) const;
@@ -46,7 +53,7 @@ public:
 private:
     /// `occasion` heads what the console is told when the file gives no entry.
     void readParseHSFile(std::string_view occasion = {});
-    bool writeFileAddThisEntry(HighScoreEntry entry);
+    bool writeFileAddThisEntry(HighScoreEntry entry, std::string_view endedSave);
 
     Folder documents_;
     /// In the file's order: mode by mode, the lowest value first.

@@ -41,6 +41,10 @@ bool JsonValue::check(bool condition) const {
     return condition;
 }
 
+bool JsonValue::present() const {
+    return value_ != &document_->absent;
+}
+
 bool JsonValue::isObject() const {
     return value_->is_object();
 }

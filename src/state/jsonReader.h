@@ -29,6 +29,8 @@ public:
     void require(bool condition) const;
 
     bool isObject() const;
+    /// Whether the field is there at all; only looks, like `textIfAny`.
+    bool present() const;
     /// Only looks, and never marks the text.
     std::optional<std::string> textIfAny() const;
 

@@ -1,7 +1,11 @@
 #include "state/saveGameMgr.h"
 
-#include <algorithm>
+#include <fmt/core.h>
 
+#include <algorithm>
+#include <cstdint>
+
+#include "state/arrayUtils.h"
 #include "state/jsonReader.h"
 #include "state/prefMgr.h"
 
@@ -30,6 +34,16 @@ std::string seatNames(GameMode mode, auto nameOfSeat) {
     return names;
 }
 
+/// FNV-1a: the same text gives the same mark in every build and on every machine.
+std::string markOf(const std::string& fileName, std::string_view text) {
+    std::uint64_t hash = 0xcbf29ce484222325U;
+    for (const char byte : text) {
+        hash ^= static_cast<unsigned char>(byte);
+        hash *= 0x100000001b3U;
+    }
+    return fmt::format("{}#{:016x}", fileName, hash);
+}
+
 std::string idAndName(PlayerId player, const std::string& name) {
     return std::string(textOf(player)) + name;
 }
@@ -43,7 +57,9 @@ SaveSlot onePlayerSlot(GameMode mode, GameSubtype subtype, const auto& save) {
 SaveGameMgr::SaveGameMgr(Folder documents, std::string_view version)
     : documents_(std::move(documents)), saveVersion_(version), slots_(emptySlots()) {
     for (SaveSlot& slot : slots_) {
-        const JsonValue file = JsonValue::read(documents_, slot.fileName());
+        const std::string text = documents_.read(slot.fileName()).text.value_or("");
+        onDisk_[slot.fileName()] = text;
+        const JsonValue file = JsonValue::parse(text);
         if (file["saveversion"].textIfAny().value_or(saveVersion_) != saveVersion_) {
             for (SaveSlot& empty : emptySlots()) put(std::move(empty));
             return;
@@ -75,6 +91,19 @@ void SaveGameMgr::saveFrenzyGame(GameMode mode, GameSubtype subtype, const Frenz
 
 void SaveGameMgr::wipeOneGameSaveData(GameMode mode, GameSubtype subtype) {
     put({mode, subtype});
+}
+
+std::string SaveGameMgr::recordMark(GameMode mode, GameSubtype subtype) const {
+    // The file as the next launch will find it: an older version's, or the last one before a failed write.
+    const SaveSlot* slot = savedSlot(mode, subtype);
+    return slot ? markOf(slot->fileName(), onDisk(slot->fileName())) : std::string();
+}
+
+void SaveGameMgr::letGoOfRecorded(const std::vector<std::string>& marks) {
+    for (const SaveSlot& slot : slots_) {
+        if (slot.game && contains(marks, markOf(slot.fileName(), onDisk(slot.fileName()))))
+            wipeOneGameSaveData(slot.mode, slot.subtype);
+    }
 }
 
 bool SaveGameMgr::returnIfSavedGame(GameMode mode, GameSubtype subtype) const {
@@ -126,12 +155,22 @@ const SaveSlot* SaveGameMgr::savedSlot(GameMode mode, GameSubtype subtype) const
 void SaveGameMgr::put(SaveSlot slot) {
     const auto place = findSlot(slots_, slot.mode, slot.subtype);
     if (place == slots_.end()) return;
+    // The game let go makes way for another, whose record must not be taken for this one's.
+    const bool lettingGo = place->game && !slot.game;
+    slot.gameNumber = lettingGo ? (place->gameNumber + 1) % saved::mostGameNumber : place->gameNumber;
     *place = std::move(slot);
     write(*place);
 }
 
+std::string_view SaveGameMgr::onDisk(const std::string& name) const {
+    const auto found = onDisk_.find(name);
+    return found == onDisk_.end() ? std::string_view() : found->second;
+}
+
 void SaveGameMgr::write(const SaveSlot& slot) {
-    lastWriteSucceeded_ = documents_.replace(slot.fileName(), slot.fileText(saveVersion_));
+    std::string text = slot.fileText(saveVersion_);
+    lastWriteSucceeded_ = documents_.replace(slot.fileName(), text);
+    if (lastWriteSucceeded_) onDisk_[slot.fileName()] = std::move(text);
 }
 
 }  // namespace glyphspin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,13 @@ public:
 
     void wipeOneGameSaveData(GameMode mode, GameSubtype subtype);
 
+    /// What a game's record keeps of the saved game that it ends: the slot's file, told by its name and a
+    /// fingerprint of its text. Empty when there is no saved game.
+    std::string recordMark(GameMode mode, GameSubtype subtype) const;
+    /// Wipes each saved game whose file is as one of the `marks` took it, as a stop between a record and the
+    /// wipe that follows it leaves the game: it was recorded, and finishing it again would record it twice.
+    void letGoOfRecorded(const std::vector<std::string>& marks);
+
     bool returnIfSavedGame(GameMode mode, GameSubtype subtype) const;
     /// Whether there is a saved game, and it belongs to whoever the preferences say is about to play.
     bool returnIfSamePlayers(GameMode mode, GameSubtype subtype, const PrefMgr& preferences) const;
@@ -53,10 +61,14 @@ private:
 
     void put(SaveSlot slot);
     void write(const SaveSlot& slot);
+    /// Empty when the file was neither read nor written whole.
+    std::string_view onDisk(const std::string& name) const;
 
     Folder documents_;
     std::string saveVersion_;
     std::vector<SaveSlot> slots_;
+    /// Each slot's file as it was read or last written, by name.
+    std::map<std::string, std::string, std::less<>> onDisk_;
     bool lastWriteSucceeded_ = true;
 };
 

@@ -211,6 +211,8 @@ bool SaveSlot::read(const JsonValue& file) {
         found.game = readGame(file, mode);
         found.allnamestogether = file["allnamestogether"].text();
     }
+    // Older files have no number.
+    if (file["gamenumber"].present()) found.gameNumber = file["gamenumber"].integer(0, saved::mostGameNumber);
     if (!file.valid()) return false;
     *this = std::move(found);
     return true;

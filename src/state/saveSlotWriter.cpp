@@ -128,6 +128,7 @@ std::string SaveSlot::fileText(std::string_view version) const {
         file["allnamestogether"] = allnamestogether;
     }
     file["saved"] = game.has_value();
+    file["gamenumber"] = gameNumber;
     file["gameid"] = game ? textOf(mode) : "none";
     file["saveversion"] = version;
     return jsonText(file);

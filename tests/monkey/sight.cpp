@@ -155,7 +155,8 @@ std::optional<std::string> contradictionIn(const Sight& sight, App& app) {
     if (!platform.assets.problems().empty()) return "cannot load " + platform.assets.problems().front();
     // Every file is sound, the shipped ones and those that the game wrote.
     const Alert* alert = platform.alerts().showing();
-    if (alert && (alert->title == "LOADING PROBLEM" || alert->title.ends_with("ERROR!")))
+    if (alert && (alert->title == "LOADING PROBLEM" || alert->title.ends_with(" CHANGED") ||
+                  alert->title.ends_with("ERROR!")))
         return "the alert " + alert->message;
     if (platform.scenes().isLeaving()) return std::nullopt;
 

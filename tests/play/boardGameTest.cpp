@@ -184,6 +184,31 @@ TEST(BoardGame, ComesBackFromItsDocumentsWithTheSameChipsAndTurn) {
     EXPECT_TRUE(game.showsText("ANN WON!")) << "the saved chips count towards the line";
 }
 
+TEST(BoardGame, ASaveWhoseWordsAreNoLongerOnItsCardsIsLetGoPlainlyAndCountsNoGame) {
+    BigBoardGame game;
+    game.enterWithKnownCards(Mp2);
+    game.play(game.puzzle.across[0].squares);
+    game.press("closeBtn");
+    game.waitForScene(scene::landingscreen);
+    // As if the card file had changed under the saved word.
+    MPGameSave save = game.app().saveObject.returnSavedMPData(Mp2).value();
+    std::string& word = save.players[P1].game.words.at(0).word;
+    word.assign(word.size(), 'Q');
+    game.app().saveObject.saveMPGame(Mp2, save);
+    const int finished = game.app().contentMgr.returnMPGamesCompleted();
+
+    game.enter(Mp2);
+    game.waitForButton("resumeBtn");
+    game.press("resumeBtn");
+    ASSERT_TRUE(game.peek().alert);
+    EXPECT_EQ(game.peek().alert->title, "BOARD CHANGED");
+    EXPECT_THAT(game.peek().alert->message, testing::HasSubstr("THE BOARD HAS CHANGED"));
+    game.platform.alerts().choose(1);
+    game.waitForScene(scene::landingscreen);
+    EXPECT_FALSE(hasSave(game, Mp2));
+    EXPECT_EQ(game.app().contentMgr.returnMPGamesCompleted(), finished);
+}
+
 TEST(BoardGame, TimedGameOfThreeGoesThroughBothTimeOuts) {
     BigBoardGame game;
     game.enterWithKnownCards(Mps3, 40);

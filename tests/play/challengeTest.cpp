@@ -103,7 +103,7 @@ TEST(Challenge, FewerWordsThanTheAuthorsWin) {
                    "the picture to post");
 }
 
-TEST(Challenge, ASaveWhoseWordsAreNotOnItsPuzzleIsRefusedAndKept) {
+TEST(Challenge, ASaveWhoseWordsAreNotOnItsPuzzleIsRefusedAndLetGo) {
     const TempFolder documents;
     std::optional<ChallengeGameSave> save;
     {
@@ -118,13 +118,13 @@ TEST(Challenge, ASaveWhoseWordsAreNotOnItsPuzzleIsRefusedAndKept) {
         game.press("resumeBtn");
 
         ASSERT_TRUE(game.peek().alert);
-        EXPECT_EQ(game.peek().alert->title, "LOADING PROBLEM");
-        EXPECT_THAT(game.peek().alert->message, HasSubstr("FILE:puzzles/glychallenge120101.xml"));
+        EXPECT_EQ(game.peek().alert->title, "PUZZLE CHANGED");
+        EXPECT_THAT(game.peek().alert->message, HasSubstr("THIS PUZZLE HAS CHANGED"));
         game.platform.alerts().choose(1);
         game.waitForScene(scene::landingscreen);
     }
     BigBoardGame relaunched({.documents = documents.path()});
-    EXPECT_EQ(relaunched.app().saveObject.returnSavedChallengeData(GameSubtype::Essential), save);
+    EXPECT_FALSE(relaunched.app().saveObject.returnSavedChallengeData(GameSubtype::Essential));
 }
 
 TEST(Challenge, IsResumedAndFinishedByThePlayerItWasHandedTo) {

@@ -1,7 +1,10 @@
+#include <tuple>
+
 #include "board/soloScreen.h"
 #include "play/frenzyGame.h"
 #include "state/constants/frenzy.h"
 #include "state/highScoreMgr.h"
+#include "state/sceneNames.h"
 #include "state/textUtils.h"
 #include "support/damage.h"
 
@@ -210,7 +213,9 @@ TEST(Frenzy, SavedWordsAreNeverLaidOverAnotherGrid) {
     // The same answers, upside down.
     const std::string rows = "HCNIKS,SHONET,AETIRA,URRANM,QEEGEP,SHOULD";
     otherGrid.replace(otherGrid.find(rows), rows.size(), reverseString(rows));
-    for (const std::string& text : {std::string("<puzzle>"), otherGrid}) {
+    // An unreadable puzzle may be mended; another grid means that the puzzle has changed for good.
+    for (const auto& [text, title, kept] : {std::tuple(std::string("<puzzle>"), "LOADING PROBLEM", true),
+                                            std::tuple(otherGrid, "PUZZLE CHANGED", false)}) {
         FrenzyGame game(GameMode::Frenzy);
         game.begin();
         game.play("PEG");
@@ -218,8 +223,11 @@ TEST(Frenzy, SavedWordsAreNeverLaidOverAnotherGrid) {
         const auto saved = game.save();
         ASSERT_TRUE(replaceFile(game.samplePath, text));
         game.choose("resumeBtn");
-        EXPECT_EQ(game.peek().alert.value().title, "LOADING PROBLEM");
-        EXPECT_EQ(game.save(), saved);
+        EXPECT_EQ(game.peek().alert.value().title, title);
+        EXPECT_EQ(game.save(), saved) << "until the player has read the alert";
+        game.platform.alerts().choose(1);
+        game.waitForScene(scene::landingscreen);
+        EXPECT_EQ(game.save(), kept ? saved : std::nullopt);
     }
 }
 

@@ -3,12 +3,16 @@
 
 #include <filesystem>
 #include <functional>
+#include <random>
 
 #include "finder/samplePuzzle.h"
 #include "frenzy/xml_frenzy.h"
 #include "play/bigBoardGame.h"
 #include "state/highScoreMgr.h"
+#include "state/saveSlot.h"
 #include "state/sceneNames.h"
+#include "support/child.h"
+#include "support/folders.h"
 #include "support/frenzySample.h"
 
 namespace glyphspin::test {
@@ -143,6 +147,95 @@ TEST_P(GameEnd, KeepsTheSavedGameUntilItsRecordIsWritten) {
     game.waitForButton("playagainBtnt");
     EXPECT_EQ(recordedEnds(game, mode), 1);
     EXPECT_FALSE(game.app().saveObject.returnIfSavedGame(mode, subtypeOf(mode)));
+}
+
+TEST_P(GameEnd, AStopBetweenTheRecordAndTheWipeOfTheSaveRecordsTheGameOnce) {
+    const auto& [mode, store, puzzle, movesOf, endsOnResume] = GetParam();
+    const TempFolder documents;
+    const std::string slot = SaveSlot{mode, subtypeOf(mode)}.fileName();
+    {
+        BigBoardGame game({.documents = documents.path()});
+        if (puzzle) {
+            const NextPuzzleInfo next = game.app().contentMgr.returnNextPuzzleData(mode, subtypeOf(mode));
+            game.platform.documents.replace(std::filesystem::path(next.file.filename).filename().string(),
+                                            *puzzle);
+        }
+        const std::vector<Move> moves = movesOf(game);
+        enter(game, mode);
+        for (std::size_t move = 0; move + 1 < moves.size(); ++move) moves[move](game);
+        // A folder at the save's name keeps the wipe from its file, which is then left as a stop leaves it.
+        const std::string save = game.platform.documents.read(slot).text.value();
+        const std::filesystem::path blocked = game.platform.documents.pathOf(slot);
+        std::filesystem::remove(blocked);
+        std::filesystem::create_directories(blocked / "full");
+        moves.back()(game);
+        game.waitForButton("playagainBtnt");
+        EXPECT_EQ(recordedEnds(game, mode), 1);
+        std::filesystem::remove_all(blocked);
+        ASSERT_TRUE(game.platform.documents.replace(slot, save));
+    }
+    BigBoardGame game({.documents = documents.path()});
+    EXPECT_FALSE(game.app().saveObject.returnIfSavedGame(mode, subtypeOf(mode)))
+        << "the recorded game is not offered to be finished again";
+    EXPECT_EQ(recordedEnds(game, mode), 1);
+}
+
+/// Kills a game at random moments about its last move, and finds the game each time either saved and not yet
+/// recorded, or recorded once and no longer saved: never lost, never recorded twice.
+TEST_P(GameEnd, AKillAboutTheLastMoveLosesNoGameAndRecordsNoneTwice) {
+    const auto& [mode, store, puzzle, movesOf, endsOnResume] = GetParam();
+    if (endsOnResume || mode == GameMode::Challenge) GTEST_SKIP() << "the Frenzy and the board game suffice";
+    const char* asked = std::getenv("GLYPHSPIN_END_KILLS");
+    const int kills = asked ? std::atoi(asked) : 12;
+    const TempFolder before;
+    {
+        BigBoardGame game({.documents = before.path()});
+        if (puzzle) {
+            const NextPuzzleInfo next = game.app().contentMgr.returnNextPuzzleData(mode, subtypeOf(mode));
+            game.platform.documents.replace(std::filesystem::path(next.file.filename).filename().string(),
+                                            *puzzle);
+        }
+        const std::vector<Move> moves = movesOf(game);
+        enter(game, mode);
+        for (std::size_t move = 0; move + 1 < moves.size(); ++move) moves[move](game);
+    }
+    std::mt19937 random(7);
+    int recordedByTheKilled = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        const TempFolder documents;
+        std::filesystem::copy(before.path(), documents.path());
+        Child child([&](const Child::Tell& tell) {
+            BigBoardGame game({.documents = documents.path()});
+            const std::vector<Move> moves = movesOf(game);
+            game.enter(mode);
+            game.pressAndPlay("resumeBtn");
+            tell('l');
+            moves.back()(game);
+            game.waitForButton("playagainBtnt");
+            tell('e');
+            pause();
+        });
+        child.listen(1);
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution(0, 10'000)(random)));
+        child.kill();
+        child.end();
+
+        BigBoardGame game({.documents = documents.path()});
+        const bool saved = game.app().saveObject.returnIfSavedGame(mode, subtypeOf(mode));
+        const int recorded = recordedEnds(game, mode);
+        ASSERT_EQ(recorded, saved ? 0 : 1) << "kill " << kill << " after " << child.told();
+        if (!saved) {
+            ++recordedByTheKilled;
+            continue;
+        }
+        game.enter(mode);
+        game.pressAndPlay("resumeBtn");
+        movesOf(game).back()(game);
+        game.waitForButton("playagainBtnt");
+        EXPECT_EQ(recordedEnds(game, mode), 1);
+    }
+    std::cerr << recordedByTheKilled << " of " << kills << " killed games were recorded before the kill\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Mode, GameEnd, testing::ValuesIn(endings),

@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "finder/gamescreenfinder.h"
 #include "finder/samplePuzzle.h"
 #include "state/app.h"
@@ -304,11 +306,12 @@ TEST(FinderScreen, AGameThatWasSavedByItsLastAnswerEndsWhenItIsResumed) {
     EXPECT_FALSE(game.saved());
 }
 
-TEST(FinderScreen, ASavedGameIsKeptWhenItsPuzzleIsUnreadableOrAnother) {
+TEST(FinderScreen, ASavedGameIsKeptWhenItsPuzzleIsUnreadableAndLetGoWhenItIsAnother) {
     std::string other(finderXml);
     for (std::size_t at = 0; (at = other.find("PLANET", at)) != std::string::npos;)
         other.replace(at, 6, "BASKET");
-    for (const std::string& text : {std::string("<puzzle>"), other}) {
+    for (const auto& [text, title, kept] : {std::tuple(std::string("<puzzle>"), "LOADING PROBLEM", true),
+                                            std::tuple(other, "PUZZLE CHANGED", false)}) {
         FinderGame game;
         game.start();
         game.trace(planet);
@@ -316,10 +319,10 @@ TEST(FinderScreen, ASavedGameIsKeptWhenItsPuzzleIsUnreadableOrAnother) {
         const FinderGameSave save = game.saved().value();
         game.replaceFirstPuzzle(text);
         game.leaveAndResume();
-        EXPECT_EQ(game.peek().alert.value().title, "LOADING PROBLEM");
+        EXPECT_EQ(game.peek().alert.value().title, title);
         game.platform.alerts().choose(1);
         game.waitForLanding();
-        EXPECT_EQ(game.saved(), save);
+        EXPECT_EQ(game.saved(), kept ? std::optional(save) : std::nullopt);
     }
 }
 

@@ -180,6 +180,18 @@ TEST_F(Collections, AnUnknownLastPuzzleServesTheFirst) {
     EXPECT_TRUE(launch().returnNextPuzzleData(finder, GameSubtype::Mini).playedalready);
 }
 
+TEST_F(Collections, TheCountOfBoardGamesKeepsTheMarkOfTheSaveThatItsLastGameEnded) {
+    ContentMgr content = launch();
+    // As the previous version wrote it.
+    documents.replace("gly_mp_content.txt", R"({"numgames":3})");
+    EXPECT_EQ(content.lastEndedSave(), "");
+    EXPECT_TRUE(content.incrementMPGameCompleted("gly_mp2Save.txt#0123"));
+    EXPECT_EQ(textOfFile("gly_mp_content.txt"), R"({"endedsave":"gly_mp2Save.txt#0123","numgames":4})");
+    EXPECT_EQ(launch().lastEndedSave(), "gly_mp2Save.txt#0123");
+    content.incrementMPGameCompleted();
+    EXPECT_EQ(textOfFile("gly_mp_content.txt"), R"({"numgames":5})");
+}
+
 TEST_F(Collections, TheTwentiethAndFortiethAreLoggedOnce) {
     list["finder_essential_last"] = "130501";
     shipList();

@@ -37,6 +37,23 @@ TEST_F(HighScores, TheFileHoldsTheSortedEntriesAndThenTheNewOne) {
     EXPECT_THAT(scores.best(GameMode::Finder, 5), ElementsAre());
 }
 
+TEST_F(HighScores, TheMarkOfTheSaveThatAnEntryEndsIsKeptUntilTheNextWhereOlderReadersPassOverIt) {
+    // As the previous version wrote it.
+    documents.replace(fileName, "finder:00012000:130106:Bob");
+    EXPECT_EQ(HighScoreMgr::lastEndedSave(documents), "");
+
+    HighScoreMgr(documents).newHighScoreFrenzyGame(95, day, "Ann", "gly_frenzy_essentialSave.txt#0123");
+    EXPECT_EQ(
+        textOfFile(fileName),
+        "finder:00012000:130106:Bob,frenzy:000095:130106:Ann,EndedSave:gly_frenzy_essentialSave.txt#0123");
+    EXPECT_EQ(HighScoreMgr::lastEndedSave(documents), "gly_frenzy_essentialSave.txt#0123");
+    EXPECT_THAT(bestNames(GameMode::Frenzy), ElementsAre("Ann")) << "the mark is no entry";
+    EXPECT_THAT(bestNames(GameMode::Finder), ElementsAre("Bob"));
+
+    HighScoreMgr(documents).newHighScoreFinderGame(100, day, "Cy");
+    EXPECT_EQ(HighScoreMgr::lastEndedSave(documents), "") << "a game with no save ends none";
+}
+
 TEST_F(HighScores, SayWhetherTheEntryWasWrittenAndShowOnlyWhatWas) {
     EXPECT_TRUE(scores.newHighScoreFinderGame(100, day, "Ann"));
     {

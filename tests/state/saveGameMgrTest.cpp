@@ -65,7 +65,8 @@ TEST_F(SavedGames, EveryKindOfGameComesBackAfterARestart) {
 
 TEST_F(SavedGames, TheFilesKeepTheirFormat) {
     EXPECT_EQ(Json::parse(textOfFile("gly_wsf_essentialSave.txt")), R"({
-        "saved": true, "gameid": "wsf", "saveversion": "version1A", "currplayer": "p1", "allnamestogether": "p1Ann",
+        "saved": true, "gameid": "wsf", "gamenumber": 0, "saveversion": "version1A", "currplayer": "p1",
+        "allnamestogether": "p1Ann",
         "puzzlefile": "puzzles/glyfrenzy130101.xml", "whichdirectory": "resource",
         "playerarray": {"pid": "p1", "pname": "Ann", "wordsarray": ["TOP", "POT"],
             "posarray": [["r1_c1", "r1_c2", "r1_c3"], ["r1_c3", "r1_c2", "r1_c1"]],
@@ -76,7 +77,8 @@ TEST_F(SavedGames, TheFilesKeepTheirFormat) {
     twoPlayers.currplayer = PlayerId::P2;
     store.saveMPGame(Mp2, twoPlayers);
     EXPECT_EQ(Json::parse(textOfFile("gly_mp2Save.txt")), R"({
-        "saved": true, "gameid": "mp2", "saveversion": "version1A", "currplayer": "p2", "allnamestogether": "AnnBob",
+        "saved": true, "gameid": "mp2", "gamenumber": 0, "saveversion": "version1A", "currplayer": "p2",
+        "allnamestogether": "AnnBob",
         "cardarray": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 32],
         "p1array": {"pid": "p1", "pname": "Ann", "wordsarray": ["CAT"], "pointsarray": [0],
             "posarray": [["r16_c1", "r16_c2", "r16_c3"]], "numletters": 3, "numturns": 1, "clocksecs": 65},
@@ -85,7 +87,34 @@ TEST_F(SavedGames, TheFilesKeepTheirFormat) {
         "p1ownerarray": [["r16_c1", "r16_c2", "r16_c3"]], "p2ownerarray": []})"_json);
 
     store.wipeOneGameSaveData(Finder, essential);
-    EXPECT_EQ(stored(Finder), R"({"saved": false, "gameid": "none", "saveversion": "version1A"})"_json);
+    EXPECT_EQ(stored(Finder),
+              R"({"saved": false, "gameid": "none", "gamenumber": 1, "saveversion": "version1A"})"_json);
+}
+
+TEST_F(SavedGames, AGameWhoseEndWasRecordedIsLetGoAtLaunchAndNoOtherIs) {
+    const std::string recorded = store.recordMark(Frenzy, essential);
+    ASSERT_THAT(recorded, testing::StartsWith("gly_frenzy_essentialSave.txt#"));
+    EXPECT_EQ(store.recordMark(Finder, GameSubtype::Movies1), "") << "no saved game";
+
+    // As the previous version wrote it: the same game is told by its mark all the same.
+    Json old = stored(Challenge);
+    old.erase("gamenumber");
+    documents.replace(fileOf(Challenge), old.dump());
+    const std::string oldRecorded = launch().recordMark(Challenge, essential);
+
+    SaveGameMgr next = launch();
+    next.letGoOfRecorded({recorded, oldRecorded, ""});
+    EXPECT_FALSE(next.returnIfSavedGame(Frenzy, essential));
+    EXPECT_FALSE(next.returnIfSavedGame(Challenge, essential));
+    EXPECT_THAT(lost(), ElementsAre(Challenge, Frenzy)) << "the others are kept";
+
+    // The same moves again are another game, and one played on after its mark was taken is not yet recorded.
+    next.saveFrenzyGame(Frenzy, essential, frenzySave);
+    next.saveFrenzyGame(Wsf, essential, {frenzySave.puzzle, {PlayerId::P1, "Ann", {}, 1}});
+    const std::string wsfBefore = next.recordMark(Wsf, essential);
+    next.saveFrenzyGame(Wsf, essential, frenzySave);
+    launch().letGoOfRecorded({recorded, wsfBefore});
+    EXPECT_THAT(lost(), ElementsAre(Challenge));
 }
 
 TEST_F(SavedGames, TheMiniCollectionIsNeverSaved) {
