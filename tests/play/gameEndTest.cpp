@@ -180,11 +180,13 @@ TEST_P(GameEnd, AStopBetweenTheRecordAndTheWipeOfTheSaveRecordsTheGameOnce) {
     EXPECT_EQ(recordedEnds(game, mode), 1);
 }
 
+/// Killed at random, the Frenzy and the board game suffice: the others record and wipe the same way.
+class KilledGameEnd : public GameEnd {};
+
 /// Kills a game at random moments about its last move, and finds the game each time either saved and not yet
 /// recorded, or recorded once and no longer saved: never lost, never recorded twice.
-TEST_P(GameEnd, AKillAboutTheLastMoveLosesNoGameAndRecordsNoneTwice) {
+TEST_P(KilledGameEnd, AKillAboutTheLastMoveLosesNoGameAndRecordsNoneTwice) {
     const auto& [mode, store, puzzle, movesOf, endsOnResume] = GetParam();
-    if (endsOnResume || mode == GameMode::Challenge) GTEST_SKIP() << "the Frenzy and the board game suffice";
     const char* asked = std::getenv("GLYPHSPIN_END_KILLS");
     const int kills = asked ? std::atoi(asked) : 12;
     const TempFolder before;
@@ -238,10 +240,21 @@ TEST_P(GameEnd, AKillAboutTheLastMoveLosesNoGameAndRecordsNoneTwice) {
     std::cerr << recordedByTheKilled << " of " << kills << " killed games were recorded before the kill\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Mode, GameEnd, testing::ValuesIn(endings),
-                         [](const testing::TestParamInfo<Ending>& info) {
-                             return std::string(textOf(info.param.mode));
-                         });
+std::vector<Ending> endingsOf(std::initializer_list<GameMode> modes) {
+    std::vector<Ending> of;
+    std::ranges::copy_if(endings, std::back_inserter(of), [&](const Ending& ending) {
+        return std::ranges::find(modes, ending.mode) != modes.end();
+    });
+    return of;
+}
+
+std::string nameOf(const testing::TestParamInfo<Ending>& info) {
+    return std::string(textOf(info.param.mode));
+}
+
+INSTANTIATE_TEST_SUITE_P(Mode, GameEnd, testing::ValuesIn(endings), nameOf);
+INSTANTIATE_TEST_SUITE_P(Mode, KilledGameEnd, testing::ValuesIn(endingsOf({GameMode::Frenzy, GameMode::Mp2})),
+                         nameOf);
 
 }  // namespace
 }  // namespace glyphspin::test
