@@ -113,16 +113,30 @@ void enter(BigBoardGame& game, GameMode mode) {
     game.waitForBoard();
 }
 
+/// Where the ending has a puzzle of its own, lays it where the game takes the next one from.
+void placePuzzle(BigBoardGame& game, const Ending& ending) {
+    if (!ending.puzzle) return;
+    const NextPuzzleInfo next =
+        game.app().contentMgr.returnNextPuzzleData(ending.mode, subtypeOf(ending.mode));
+    game.platform.documents.replace(std::filesystem::path(next.file.filename).filename().string(),
+                                    *ending.puzzle);
+}
+
+/// Enters the game and makes every move but its last, which it leaves to the caller among the moves it gives.
+std::vector<Move> playAllButTheLastMove(BigBoardGame& game, const Ending& ending) {
+    placePuzzle(game, ending);
+    const std::vector<Move> moves = ending.moves(game);
+    enter(game, ending.mode);
+    for (std::size_t move = 0; move + 1 < moves.size(); ++move) moves[move](game);
+    return moves;
+}
+
 class GameEnd : public testing::TestWithParam<Ending> {};
 
 TEST_P(GameEnd, KeepsTheSavedGameUntilItsRecordIsWritten) {
     const auto& [mode, store, puzzle, movesOf, endsOnResume] = GetParam();
     BigBoardGame game;
-    if (puzzle) {
-        const NextPuzzleInfo next = game.app().contentMgr.returnNextPuzzleData(mode, subtypeOf(mode));
-        game.platform.documents.replace(std::filesystem::path(next.file.filename).filename().string(),
-                                        *puzzle);
-    }
+    placePuzzle(game, GetParam());
     // A folder where the store's file should be lets every other file be written.
     const std::filesystem::path blocked = game.platform.documents.pathOf(store);
     std::filesystem::remove(blocked);
@@ -155,14 +169,7 @@ TEST_P(GameEnd, AStopBetweenTheRecordAndTheWipeOfTheSaveRecordsTheGameOnce) {
     const std::string slot = SaveSlot{mode, subtypeOf(mode)}.fileName();
     {
         BigBoardGame game({.documents = documents.path()});
-        if (puzzle) {
-            const NextPuzzleInfo next = game.app().contentMgr.returnNextPuzzleData(mode, subtypeOf(mode));
-            game.platform.documents.replace(std::filesystem::path(next.file.filename).filename().string(),
-                                            *puzzle);
-        }
-        const std::vector<Move> moves = movesOf(game);
-        enter(game, mode);
-        for (std::size_t move = 0; move + 1 < moves.size(); ++move) moves[move](game);
+        const std::vector<Move> moves = playAllButTheLastMove(game, GetParam());
         // A folder at the save's name keeps the wipe from its file, which is then left as a stop leaves it.
         const std::string save = game.platform.documents.read(slot).text.value();
         const std::filesystem::path blocked = game.platform.documents.pathOf(slot);
@@ -192,14 +199,7 @@ TEST_P(KilledGameEnd, AKillAboutTheLastMoveLosesNoGameAndRecordsNoneTwice) {
     const TempFolder before;
     {
         BigBoardGame game({.documents = before.path()});
-        if (puzzle) {
-            const NextPuzzleInfo next = game.app().contentMgr.returnNextPuzzleData(mode, subtypeOf(mode));
-            game.platform.documents.replace(std::filesystem::path(next.file.filename).filename().string(),
-                                            *puzzle);
-        }
-        const std::vector<Move> moves = movesOf(game);
-        enter(game, mode);
-        for (std::size_t move = 0; move + 1 < moves.size(); ++move) moves[move](game);
+        const std::vector<Move> moves = playAllButTheLastMove(game, GetParam());
     }
     std::mt19937 random(7);
     int recordedByTheKilled = 0;
